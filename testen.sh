@@ -8,7 +8,7 @@ werkzeuge/einrichten.sh --tests
 if [[ -d .git ]]; then
   mapfile -t quellen < <(git ls-files '*.cpp' '*.h')
 else
-  mapfile -t quellen < <(find app engine tables results profile pictures tests bench \
+  mapfile -t quellen < <(find app common engine tables results profile pictures tests bench \
                               -name '*.cpp' -o -name '*.h')
 fi
 echo "Prüfe die Formatierung von ${#quellen[@]} Dateien …"

@@ -1,8 +1,8 @@
 #include "app/Copy.h"
 
-#include "app/Produkt.h"
-#include "app/Schrift.h"
-#include "app/Shell.h"
+#include "common/Produkt.h"
+#include "common/Schrift.h"
+#include "common/Shell.h"
 #include "app/Startbild.h"
 
 #include <QGridLayout>

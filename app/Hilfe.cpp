@@ -1,8 +1,8 @@
 #include "app/Hilfe.h"
 
-#include "app/Einzelfenster.h"
+#include "common/Einzelfenster.h"
 #include "app/Hilfeordner.h"
-#include "app/Shell.h"
+#include "common/Shell.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "app/Programmstart.h"
 
-#include "app/Funktionen.h"
+#include "common/Funktionen.h"
 #include "app/Haupt.h"
-#include "app/Produkt.h"
+#include "common/Produkt.h"
 #include "app/Start.h"
-#include "app/Startverzeichnis.h"
+#include "common/Startverzeichnis.h"
 #include "tables/Tabellen.h"
 
 #include <QApplication>

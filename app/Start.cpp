@@ -1,8 +1,8 @@
 #include "app/Start.h"
 
 #include "app/Hersteller.h"
-#include "app/Produkt.h"
-#include "app/Schrift.h"
+#include "common/Produkt.h"
+#include "common/Schrift.h"
 #include "app/Startbild.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 //   cmake -B build -DZIRU_BENCHMARKS=ON && cmake --build build --target bench_fenster
 //   cd build && QT_QPA_PLATFORM=offscreen bench/bench_fenster
 // Run it from the build folder, so that the pictures are found.
-#include "app/Startverzeichnis.h"
+#include "common/Startverzeichnis.h"
 #include "engine/Namenszahl.h"
 #include "results/f_Ausgabe2.h"
 #include "tables/Tabellen.h"

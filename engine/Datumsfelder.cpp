@@ -1,7 +1,7 @@
 #include "engine/Datumsfelder.h"
 
-#include "app/Funktionen.h"
-#include "app/Schrift.h"
+#include "common/Funktionen.h"
+#include "common/Schrift.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

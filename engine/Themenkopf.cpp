@@ -1,6 +1,6 @@
 #include "engine/Themenkopf.h"
 
-#include "app/Schrift.h"
+#include "common/Schrift.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "engine/Buchstaben.h"
 #include "results/Druckausgabe.h"
-#include "results/Fensterbau.h"
+#include "common/Fensterbau.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "engine/f_Buchstabenauswahl.h"
 
-#include "app/Einzelfenster.h"
-#include "app/Schrift.h"
+#include "common/Einzelfenster.h"
+#include "common/Schrift.h"
 #include "engine/Buchstaben.h"
 #include "engine/Themenkopf.h"
 #include "engine/f_Buchstabenausgabe.h"
 #include "engine/f_Buchstabeneingabe.h"
-#include "results/Fensterbau.h"
+#include "common/Fensterbau.h"
 
 #include <QFrame>
 #include <QGridLayout>

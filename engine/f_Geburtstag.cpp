@@ -1,7 +1,7 @@
 #include "engine/f_Geburtstag.h"
 
-#include "app/Funktionen.h"
-#include "app/Schrift.h"
+#include "common/Funktionen.h"
+#include "common/Schrift.h"
 #include "engine/Geburtstag.h"
 #include "results/Ergebnisfenster.h"
 

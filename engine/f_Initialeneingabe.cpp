@@ -1,6 +1,6 @@
 #include "engine/f_Initialeneingabe.h"
 
-#include "app/Schrift.h"
+#include "common/Schrift.h"
 #include "engine/Initialen.h"
 #include "results/Ergebnisfenster.h"
 

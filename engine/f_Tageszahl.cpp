@@ -1,6 +1,6 @@
 #include "engine/f_Tageszahl.h"
 
-#include "app/Schrift.h"
+#include "common/Schrift.h"
 #include "engine/Datumsfelder.h"
 #include "engine/Tageszahl.h"
 #include "results/Ergebnisfenster.h"

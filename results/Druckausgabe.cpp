@@ -1,8 +1,8 @@
 #include "results/Druckausgabe.h"
 
-#include "app/Drucker.h"
-#include "app/Produkt.h"
-#include "results/Fensterbau.h"
+#include "common/Drucker.h"
+#include "common/Produkt.h"
+#include "common/Fensterbau.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "results/Ergebnisfenster.h"
 
-#include "app/Einzelfenster.h"
+#include "common/Einzelfenster.h"
 #include "results/f_Ausgabe1.h"
 #include "results/f_Ausgabe2.h"
 #include "results/f_Ausgabe3.h"

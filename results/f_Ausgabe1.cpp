@@ -3,7 +3,7 @@
 #include "results/Ausgabepuffer.h"
 #include "results/Druckausgabe.h"
 #include "results/Ergebnisliste.h"
-#include "results/Fensterbau.h"
+#include "common/Fensterbau.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -6,7 +6,7 @@
 #include "results/Druckausgabe.h"
 #include "results/Ergebnisfenster.h"
 #include "results/Ergebnisliste.h"
-#include "results/Fensterbau.h"
+#include "common/Fensterbau.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 
 #include "results/Ausgabepuffer.h"
 #include "results/Druckausgabe.h"
-#include "results/Fensterbau.h"
+#include "common/Fensterbau.h"
 #include "results/Textfeld.h"
 
 #include <QLabel>

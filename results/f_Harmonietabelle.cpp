@@ -1,6 +1,6 @@
 #include "results/f_Harmonietabelle.h"
 
-#include "results/Fensterbau.h"
+#include "common/Fensterbau.h"
 #include "results/Harmonietabelle.h"
 
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
 #include "results/Ergebnisfenster.h"
-#include "results/Fensterbau.h"
+#include "common/Fensterbau.h"
 #include "tables/Runenbezeichnungen.h"
 
 #include <QPushButton>

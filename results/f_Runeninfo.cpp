@@ -2,7 +2,7 @@
 
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
-#include "results/Fensterbau.h"
+#include "common/Fensterbau.h"
 #include "results/Textfeld.h"
 #include "tables/Runenbezeichnungen.h"
 #include "tables/Runentextzeilen.h"

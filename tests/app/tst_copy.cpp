@@ -1,5 +1,5 @@
 #include "app/Copy.h"
-#include "app/Produkt.h"
+#include "common/Produkt.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "app/Drucker.h"
-#include "app/Einzelfenster.h"
+#include "common/Drucker.h"
+#include "common/Einzelfenster.h"
 #include "app/Haupt.h"
-#include "app/Produkt.h"
+#include "common/Produkt.h"
 #include "tables/Tabellen.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the letter window stepped through with its slider, the overview's 26 buttons.
 
 #include "Fensterbedienung.h"
-#include "app/Einzelfenster.h"
+#include "common/Einzelfenster.h"
 #include "engine/Buchstaben.h"
 #include "engine/f_Buchstabenausgabe.h"
 #include "engine/f_Buchstabenauswahl.h"

@@ -2,7 +2,7 @@
 // the initial folder and the working directory, and the real dialog's rules on
 // existing files, replacing and the default extension.
 
-#include "app/Anfang.h"
+#include "common/Anfang.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "Beispielprofil.h"
 #include "Fensterbedienung.h"
-#include "app/Anfang.h"
+#include "common/Anfang.h"
 #include "profile/f_Gesamt.h"
 #include "tables/Tabellen.h"
 

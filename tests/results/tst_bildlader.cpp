@@ -1,4 +1,4 @@
-#include "app/Startverzeichnis.h"
+#include "common/Startverzeichnis.h"
 #include "results/Bildlader.h"
 
 #include <QDir>

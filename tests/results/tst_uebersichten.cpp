@@ -1,5 +1,5 @@
-#include "app/Einzelfenster.h"
-#include "app/Startverzeichnis.h"
+#include "common/Einzelfenster.h"
+#include "common/Startverzeichnis.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Harmonietabelle.h"
 #include "results/f_Harmonietabelle.h"

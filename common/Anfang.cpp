@@ -1,4 +1,4 @@
-#include "app/Anfang.h"
+#include "common/Anfang.h"
 
 #include <QDir>
 #include <QFileDialog>

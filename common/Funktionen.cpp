@@ -1,4 +1,4 @@
-#include "app/Funktionen.h"
+#include "common/Funktionen.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

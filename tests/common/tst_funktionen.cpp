@@ -1,4 +1,4 @@
-#include "app/Funktionen.h"
+#include "common/Funktionen.h"
 
 #include <QApplication>
 #include <QClipboard>

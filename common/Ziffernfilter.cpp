@@ -1,4 +1,4 @@
-#include "app/Ziffernfilter.h"
+#include "common/Ziffernfilter.h"
 
 int Ziffernfilter(int zeichencode) {
     constexpr int ruecktaste = 8;

@@ -1,4 +1,4 @@
-#include "app/Drucker.h"
+#include "common/Drucker.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>

@@ -1,4 +1,4 @@
-#include "app/Ziffernfilter.h"
+#include "common/Ziffernfilter.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/Shell.h"
+#include "common/Shell.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "results/Fensterbau.h"
+#include "common/Fensterbau.h"
 
-#include "app/Schrift.h"
+#include "common/Schrift.h"
 
 #include <QFrame>
 #include <QLabel>

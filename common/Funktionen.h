@@ -2,7 +2,7 @@
 // Module Funktionen, window side: the start-up wait and the digit filter for typeable
 // date fields. The pure key rule itself is Ziffernfilter() in app/Ziffernfilter.h.
 
-#include "app/Ziffernfilter.h"
+#include "common/Ziffernfilter.h"
 
 #include <QObject>
 
