@@ -1,9 +1,9 @@
 #include "app/Copy.h"
 
+#include "app/Startbild.h"
 #include "common/Produkt.h"
 #include "common/Schrift.h"
 #include "common/Shell.h"
-#include "app/Startbild.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

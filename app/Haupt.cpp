@@ -31,7 +31,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace {
 
 // 8880 x 4575 twips client area at 96 dpi (toolbar, labels and status bar).

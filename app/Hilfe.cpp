@@ -1,7 +1,7 @@
 #include "app/Hilfe.h"
 
-#include "common/Einzelfenster.h"
 #include "app/Hilfeordner.h"
+#include "common/Einzelfenster.h"
 #include "common/Shell.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "app/Programmstart.h"
 
-#include "common/Funktionen.h"
 #include "app/Haupt.h"
-#include "common/Produkt.h"
 #include "app/Start.h"
+#include "common/Funktionen.h"
+#include "common/Produkt.h"
 #include "common/Startverzeichnis.h"
 #include "tables/Tabellen.h"
 

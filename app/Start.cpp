@@ -1,9 +1,9 @@
 #include "app/Start.h"
 
 #include "app/Hersteller.h"
+#include "app/Startbild.h"
 #include "common/Produkt.h"
 #include "common/Schrift.h"
-#include "app/Startbild.h"
 
 #include <QCloseEvent>
 #include <QFrame>

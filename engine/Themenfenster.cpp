@@ -1,8 +1,8 @@
 #include "engine/Themenfenster.h"
 
+#include "common/Fensterbau.h"
 #include "common/Schrift.h"
 #include "engine/Themenkopf.h"
-#include "common/Fensterbau.h"
 
 #include <QAbstractButton>
 #include <QFrame>

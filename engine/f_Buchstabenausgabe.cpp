@@ -1,8 +1,8 @@
 #include "engine/f_Buchstabenausgabe.h"
 
+#include "common/Fensterbau.h"
 #include "engine/Buchstaben.h"
 #include "results/Druckausgabe.h"
-#include "common/Fensterbau.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "engine/f_Buchstabenauswahl.h"
 
 #include "common/Einzelfenster.h"
+#include "common/Fensterbau.h"
 #include "common/Schrift.h"
 #include "engine/Buchstaben.h"
 #include "engine/Themenkopf.h"
 #include "engine/f_Buchstabenausgabe.h"
 #include "engine/f_Buchstabeneingabe.h"
-#include "common/Fensterbau.h"
 
 #include <QFrame>
 #include <QGridLayout>

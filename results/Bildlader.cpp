@@ -1,7 +1,7 @@
 #include "results/Bildlader.h"
 
-#include "common/Startverzeichnis.h"
 #include "common/Fensterbau.h"
+#include "common/Startverzeichnis.h"
 
 #include <QDir>
 #include <QImageReader>

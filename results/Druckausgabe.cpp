@@ -1,8 +1,8 @@
 #include "results/Druckausgabe.h"
 
 #include "common/Drucker.h"
-#include "common/Produkt.h"
 #include "common/Fensterbau.h"
+#include "common/Produkt.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "results/f_Ausgabe1.h"
 
+#include "common/Fensterbau.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Druckausgabe.h"
 #include "results/Ergebnisliste.h"
-#include "common/Fensterbau.h"
 
 #include <QLabel>
 #include <QListWidget>

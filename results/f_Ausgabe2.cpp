@@ -1,12 +1,12 @@
 #include "results/f_Ausgabe2.h"
 
+#include "common/Fensterbau.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildflaeche.h"
 #include "results/Bildlader.h"
 #include "results/Druckausgabe.h"
 #include "results/Ergebnisfenster.h"
 #include "results/Ergebnisliste.h"
-#include "common/Fensterbau.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "results/f_Ausgabe3.h"
 
+#include "common/Fensterbau.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Druckausgabe.h"
-#include "common/Fensterbau.h"
 #include "results/Textfeld.h"
 
 #include <QLabel>

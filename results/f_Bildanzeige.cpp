@@ -1,8 +1,8 @@
 #include "results/f_Bildanzeige.h"
 
+#include "common/Fensterbau.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
-#include "common/Fensterbau.h"
 #include "tables/Runenbezeichnungen.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "results/f_Runen.h"
 
+#include "common/Fensterbau.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
 #include "results/Ergebnisfenster.h"
-#include "common/Fensterbau.h"
 #include "tables/Runenbezeichnungen.h"
 
 #include <QPushButton>

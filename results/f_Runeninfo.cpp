@@ -1,8 +1,8 @@
 #include "results/f_Runeninfo.h"
 
+#include "common/Fensterbau.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
-#include "common/Fensterbau.h"
 #include "results/Textfeld.h"
 #include "tables/Runenbezeichnungen.h"
 #include "tables/Runentextzeilen.h"

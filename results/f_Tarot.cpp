@@ -1,10 +1,10 @@
 #include "results/f_Tarot.h"
 
 #include "EingebauteBilder.h"
+#include "common/Fensterbau.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
 #include "results/Ergebnisfenster.h"
-#include "common/Fensterbau.h"
 #include "tables/Runenbezeichnungen.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
+#include "app/Haupt.h"
 #include "common/Drucker.h"
 #include "common/Einzelfenster.h"
-#include "app/Haupt.h"
 #include "common/Produkt.h"
 #include "tables/Tabellen.h"
 

@@ -1,7 +1,7 @@
 #include "app/Haupt.h"
-#include "common/Produkt.h"
 #include "app/Programmstart.h"
 #include "app/Start.h"
+#include "common/Produkt.h"
 #include "common/Startverzeichnis.h"
 #include "tables/Geburtszahltexte.h"
 #include "tables/Namenszahltexte.h"
