@@ -1,6 +1,7 @@
 #include "engine/Themenfenster.h"
 
 #include "common/Fensterbau.h"
+#include "common/Namensfeld.h"
 #include "common/Schrift.h"
 #include "engine/Themenkopf.h"
 
@@ -12,8 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <limits>
 
 namespace {
 
@@ -103,12 +102,8 @@ void Themenfenster::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 QLineEdit* Themenfenster::Eingabefeld(Qt::Alignment ausrichtung) {
-    auto* feld = new QLineEdit(this);
-    feld->setObjectName(QStringLiteral("Eingabe"));
-    feld->setFont(Fensterschrift(14.25));
+    QLineEdit* feld = Namensfeld(this, QStringLiteral("Eingabe"));
     feld->setAlignment(ausrichtung);
-    // Names of any length: the toolkit would cut them at 32767 characters.
-    feld->setMaxLength(std::numeric_limits<int>::max());
     return feld;
 }
 

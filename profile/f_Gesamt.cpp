@@ -1,6 +1,7 @@
 #include "profile/f_Gesamt.h"
 
 #include "common/Fensterbau.h"
+#include "common/Namensfeld.h"
 #include "common/Schrift.h"
 #include "engine/Datumsfelder.h"
 #include "profile/Gesamtdeutung.h"
@@ -21,7 +22,6 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include <limits>
 #include <optional>
 
 namespace {
@@ -45,15 +45,6 @@ QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text) {
     feldname->setObjectName(name);
     feldname->setFont(Fensterschrift(12, true));
     return feldname;
-}
-
-QLineEdit* Textfeld(QWidget* eltern, const QString& name) {
-    auto* feld = new QLineEdit(eltern);
-    feld->setObjectName(name);
-    feld->setFont(Fensterschrift(14.25));
-    // Names of any length: the toolkit would cut them at 32767 characters.
-    feld->setMaxLength(std::numeric_limits<int>::max());
-    return feld;
 }
 
 QGroupBox* Gruppe(QWidget* eltern, const QString& name, const QString& titel, const QColor& farbe) {
@@ -116,9 +107,9 @@ f_Gesamt::f_Gesamt(QWidget* eltern)
 void f_Gesamt::steuerelementeAnlegen() {
     // Eingabefeld and Eingabefeld2 are control arrays: "Name:" is index 0, "Initialen" index 5.
     Eingabefeld_0 = Feldname(this, QStringLiteral("Eingabefeld_0"), QStringLiteral("Name:"));
-    Eingabe = Textfeld(this, QStringLiteral("Eingabe"));
+    Eingabe = Namensfeld(this, QStringLiteral("Eingabe"));
     Eingabefeld2_5 = Feldname(this, QStringLiteral("Eingabefeld2_5"), QStringLiteral("Initialen"));
-    Eingabe2 = Textfeld(this, QStringLiteral("Eingabe2"));
+    Eingabe2 = Namensfeld(this, QStringLiteral("Eingabe2"));
     Eingabe2->setFixedWidth(Initialenbreite);
 
     // Label1 array: 1 "Geburtstag:", 2 and 3 the dates' ".", 4 "Tagesdatum:".
