@@ -21,3 +21,13 @@ const Harmoniezeile& Harmonie_der_Zahl(int zahl) {
                                 " liegt außerhalb von 1..9");
     return tabelle[static_cast<std::size_t>(zahl - 1)];
 }
+
+Beziehung Beziehung_aus_Sicht(int von, int zu) {
+    const Harmoniezeile& zeile = Harmonie_der_Zahl(von);
+    Harmonie_der_Zahl(zu); // range check of the other number
+    if (zeile.harmonie.contains(zu))
+        return Beziehung::Harmonie;
+    if (zeile.disharmonie.contains(zu))
+        return Beziehung::Disharmonie;
+    return Beziehung::neutral;
+}

@@ -6,6 +6,7 @@
 #include "tables/Initialentexte.h"
 #include "tables/Konsonantentexte.h"
 #include "tables/Namenszahltexte.h"
+#include "tables/Partnertexte.h"
 #include "tables/Runenbezeichnungen.h"
 #include "tables/Runentextzeilen.h"
 #include "tables/Tagestexte.h"
@@ -22,4 +23,6 @@ void Tabellen_laden() {
     Tagesdatum::Texte_laden();
     Buchstaben::Texte_laden();
     Runentexte::Texte_laden();
+    // The additions' tables come after the ten of the start-up order.
+    Partnerzahlen::Texte_laden();
 }
