@@ -1,6 +1,7 @@
 #include "app/Copy.h"
 
 #include "app/Startbild.h"
+#include "common/Hilfeseite.h"
 #include "common/Produkt.h"
 #include "common/Schrift.h"
 #include "common/Shell.h"
@@ -88,8 +89,12 @@ QString Webadresse(const QString& adresse) {
 } // namespace
 
 Copy::Copy(const Herstellerangaben& hersteller, QWidget* eltern)
-    : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
+    // A window of fixed size: no maximise button.
+    : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_hersteller(hersteller) {
+    Hilfeseite_setzen(this, QStringLiteral("programminfo.html"));
     setObjectName(QStringLiteral("Copy"));
     setWindowTitle(QStringLiteral("Programm-Information"));
     setFont(Fensterschrift(8.25));

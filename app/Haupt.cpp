@@ -4,6 +4,7 @@
 #include "app/Hilfe.h"
 #include "common/Drucker.h"
 #include "common/Einzelfenster.h"
+#include "common/Hilfeseite.h"
 #include "common/Produkt.h"
 #include "common/Schrift.h"
 #include "engine/f_Buchstabenauswahl.h"
@@ -51,6 +52,7 @@ QLabel* tafel(QStatusBar* leiste, const char* name, const QString& tipp) {
 
 Haupt::Haupt(QWidget* eltern)
     : QMainWindow(eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("hauptfenster.html"));
     setObjectName(QStringLiteral("Haupt"));
     setWindowTitle(QStringLiteral("Ziru - ") + Werbezeile());
     // Neither the toolbar nor the free area offers a menu of its own.
@@ -91,6 +93,11 @@ void Haupt::mitteAnlegen() {
     spalte->addSpacing(14);
     spalte->addWidget(urheber);
     spalte->addStretch(1);
+    // The window cannot shrink below the size at which the quotation still shows whole:
+    // narrower, it would wrap into more lines than the free area has room for.
+    constexpr int mindestbreite = 440;
+    mitte->setMinimumWidth(mindestbreite);
+    mitte->setMinimumHeight(mitte->heightForWidth(mindestbreite));
     setCentralWidget(mitte);
 }
 

@@ -2,12 +2,15 @@
 
 #include "app/Hilfeordner.h"
 #include "common/Einzelfenster.h"
+#include "common/Hilfeseite.h"
 #include "common/Shell.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -18,8 +21,27 @@ f_Hilfe::f_Hilfe(const QString& ordner, QWidget* eltern)
     , m_ordner(ordner) {
     setObjectName(QStringLiteral("f_Hilfe"));
     steuerelementeAnlegen();
-    resize(720, 600);
-    m_text->setSource(QUrl::fromLocalFile(QDir(m_ordner).filePath(Hilfestartseite())));
+    groesseSetzen();
+    seiteZeigen(Hilfestartseite());
+}
+
+void f_Hilfe::seiteZeigen(const QString& seite) {
+    QUrl adresse = QUrl::fromLocalFile(QDir(m_ordner).filePath(seite.section(u'#', 0, 0)));
+    adresse.setFragment(seite.section(u'#', 1), QUrl::DecodedMode);
+    m_text->setSource(adresse);
+}
+
+// 720 x 600 where there is room; on a small or highly scaled screen the window keeps inside
+// the available area, its frame included.
+void f_Hilfe::groesseSetzen() {
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm) {
+        resize(720, 600);
+        return;
+    }
+    const QRect frei = bildschirm->availableGeometry();
+    resize(QSize(720, 600).boundedTo(frei.size() * 0.9));
+    move(frei.center() - rect().center());
 }
 
 void f_Hilfe::steuerelementeAnlegen() {
@@ -32,16 +54,22 @@ void f_Hilfe::steuerelementeAnlegen() {
     auto* leiste = new QToolBar(this);
     leiste->setObjectName(QStringLiteral("Hilfeleiste"));
     leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* zurueck = leiste->addAction(QStringLiteral("&Zurück"), m_text, &QTextBrowser::backward);
-    zurueck->setObjectName(QStringLiteral("hZurueck"));
+    // A toolbar button shows the action's icon text; given with its "&", the button
+    // underlines the letter and takes Alt with it as its access key.
+    const auto knopf = [&](const char* name, const QString& text, auto ziel) {
+        auto* aktion = leiste->addAction(text, m_text, ziel);
+        aktion->setObjectName(QLatin1String(name));
+        aktion->setIconText(text);
+        return aktion;
+    };
+    auto* zurueck = knopf("hZurueck", QStringLiteral("&Zurück"), &QTextBrowser::backward);
     zurueck->setShortcut(QKeySequence::Back);
     zurueck->setEnabled(false);
-    auto* vor = leiste->addAction(QStringLiteral("&Vorwärts"), m_text, &QTextBrowser::forward);
-    vor->setObjectName(QStringLiteral("hVorwaerts"));
+    auto* vor = knopf("hVorwaerts", QStringLiteral("&Vorwärts"), &QTextBrowser::forward);
     vor->setShortcut(QKeySequence::Forward);
     vor->setEnabled(false);
-    auto* inhalt = leiste->addAction(QStringLiteral("&Inhalt"), m_text, &QTextBrowser::home);
-    inhalt->setObjectName(QStringLiteral("hInhalt"));
+    knopf("hInhalt", QStringLiteral("&Inhalt"), &QTextBrowser::home);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -68,7 +96,7 @@ void f_Hilfe::titelSetzen() {
     setWindowTitle(seite.isEmpty() ? QStringLiteral("Ziru – Hilfe") : seite);
 }
 
-bool Hilfe_oeffnen() {
+bool Hilfe_oeffnen(const QString& seite) {
     const QStringList kandidaten = Hilfeordner_Kandidaten(QCoreApplication::applicationDirPath());
     const QString ordner = Hilfeordner_finden(kandidaten);
     if (ordner.isEmpty()) {
@@ -84,6 +112,7 @@ bool Hilfe_oeffnen() {
     }
     QWidget* modal = QApplication::activeModalWidget();
     f_Hilfe* hilfe = Einzelfenster<f_Hilfe>::zeigen(ordner);
+    hilfe->seiteZeigen(seite);
     if (modal && modal != hilfe && !hilfe->isModal()) {
         // A modal window blocks every window opened after it; the help has to sit above it.
         hilfe->hide();
@@ -91,6 +120,17 @@ bool Hilfe_oeffnen() {
         hilfe->show();
     }
     return true;
+}
+
+QString Hilfeseite_fuer_Taste(const QWidget* widget) {
+    if (!widget)
+        return Hilfestartseite();
+    const QString seite = Hilfeseite(widget);
+    if (!seite.isEmpty())
+        return seite;
+    if (qobject_cast<const QMessageBox*>(widget->window()))
+        return QStringLiteral("meldungen.html#meldungen");
+    return Hilfestartseite();
 }
 
 namespace {
@@ -110,11 +150,28 @@ protected:
         if (taste->key() != Qt::Key_F1 || zusatz != Qt::NoModifier)
             return QObject::eventFilter(objekt, ereignis);
         if (!taste->isAutoRepeat())
-            Hilfe_oeffnen();
+            seiteOeffnen(empfaenger(objekt));
         return true;
     }
 
 private:
+    // The key comes to the widget that has the focus, or first to the window system's
+    // window around it, which stands for the focus widget of the active window.
+    static const QWidget* empfaenger(QObject* objekt) {
+        if (auto* widget = qobject_cast<QWidget*>(objekt))
+            return widget;
+        if (QWidget* fokus = QApplication::focusWidget())
+            return fokus;
+        return QApplication::activeWindow();
+    }
+
+    // In the help window itself F1 leaves the page as it is.
+    static void seiteOeffnen(const QWidget* ziel) {
+        if (ziel && qobject_cast<const f_Hilfe*>(ziel->window()))
+            return;
+        Hilfe_oeffnen(Hilfeseite_fuer_Taste(ziel));
+    }
+
     QWidget* m_hauptfenster;
 };
 

@@ -18,3 +18,9 @@ QString Hilfeordner_finden(const QStringList& kandidaten) {
     }
     return {};
 }
+
+QStringList Bildorte(const QString& programmordner) {
+    const QDir programm(programmordner);
+    return {QDir::cleanPath(programmordner),
+            QDir::cleanPath(programm.filePath(QStringLiteral(ZIRU_BAU_DATEN_RELATIV)))};
+}

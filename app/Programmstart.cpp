@@ -1,6 +1,7 @@
 #include "app/Programmstart.h"
 
 #include "app/Haupt.h"
+#include "app/Hilfeordner.h"
 #include "app/Start.h"
 #include "common/Funktionen.h"
 #include "common/Produkt.h"
@@ -32,8 +33,8 @@ void spracheEinstellen() {
 
 void programmAngabenSetzen() {
     QApplication::setApplicationName(Produktname());
-    QApplication::setApplicationVersion(QStringLiteral("5.1"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("ziru"));
+    QApplication::setApplicationVersion(Versionsnummer());
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIRU_KENNUNG));
     const QString symbol = QStringLiteral(":/bilder/symbole/ziru.svg");
     if (QFile::exists(symbol))
         QApplication::setWindowIcon(QIcon(symbol));
@@ -54,6 +55,7 @@ std::unique_ptr<Haupt> Programm_starten(float wartezeit) {
     haupt->show();
     haupt->activateWindow();
     Tabellen_laden();
-    Startverzeichnis_setzen(QDir::currentPath());
+    Startverzeichnis_setzen(Startverzeichnis_waehlen(
+        QDir::currentPath(), Bildorte(QCoreApplication::applicationDirPath())));
     return haupt;
 }

@@ -6,6 +6,7 @@
 class Haupt;
 
 // Splash window for the given time, main window shown, interpretation tables filled, start
-// directory taken from the current working directory: in this order. No command of the main
+// directory taken from the current working directory (or, when that holds no pictures, the
+// program's own or its installed data folder): in this order. No command of the main
 // window can run before it returns, because commands arrive as window events.
 std::unique_ptr<Haupt> Programm_starten(float wartezeit = 1.5f);

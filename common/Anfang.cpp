@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace {
 
@@ -41,8 +43,16 @@ QString Standarddialog(const Dateidialogwunsch& wunsch) {
     if (!wunsch.namensfilter.isEmpty())
         dialog.selectNameFilter(wunsch.namensfilter.first());
     dialog.setDefaultSuffix(wunsch.endung);
-    // Wide enough for the size, type and date columns of the file list.
     dialog.resize(760, 460);
+    // Size, type and date keep the width their headings and entries need; the name column
+    // takes the rest.
+    if (auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* kopf = liste->header();
+        kopf->setStretchLastSection(false);
+        kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int spalte = 1; spalte < kopf->count(); ++spalte)
+            kopf->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
+    }
     if (wunsch.modus == Modus_oeffnen) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

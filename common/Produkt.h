@@ -9,6 +9,9 @@ inline QString Produktname() {
 inline QString Werbezeile() {
     return QStringLiteral("Numerologie für Namen und Daten");
 }
+inline QString Versionsnummer() {
+    return QStringLiteral("5.1");
+}
 inline QString Versionstext() {
-    return QStringLiteral("Version 5.1");
+    return QStringLiteral("Version ") + Versionsnummer();
 }

@@ -1,6 +1,7 @@
 #include "engine/f_Buchstabenausgabe.h"
 
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "engine/Buchstaben.h"
 #include "results/Druckausgabe.h"
 
@@ -24,6 +25,7 @@ constexpr int Textspalten = 62;
 
 f_Buchstabenausgabe::f_Buchstabenausgabe(QWidget* eltern)
     : QDialog(eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("buchstabenuebersicht.html#blaettern"));
     setFont(Standardschrift(8.25, false));
     setWindowTitle(QStringLiteral("Die Bedeutung der Buchstaben"));
     Steuerelemente_anlegen();

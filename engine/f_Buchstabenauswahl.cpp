@@ -2,6 +2,7 @@
 
 #include "common/Einzelfenster.h"
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "common/Schrift.h"
 #include "engine/Buchstaben.h"
 #include "engine/Themenkopf.h"
@@ -27,6 +28,7 @@ constexpr QSize Buchstabenknopf(36, 32);
 
 f_Buchstabenauswahl::f_Buchstabenauswahl(QWidget* eltern)
     : QDialog(eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("buchstabenuebersicht.html"));
     setWindowTitle(QStringLiteral("Die Buchstaben"));
     setFont(Fensterschrift(8.25));
     Steuerelemente_anlegen();

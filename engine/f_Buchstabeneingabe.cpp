@@ -1,5 +1,6 @@
 #include "engine/f_Buchstabeneingabe.h"
 
+#include "common/Hilfeseite.h"
 #include "engine/Buchstaben.h"
 #include "engine/Regeln.h"
 #include "results/Ergebnisfenster.h"
@@ -30,6 +31,7 @@ Themenfenstertexte Texte() {
 
 f_Buchstabeneingabe::f_Buchstabeneingabe(QWidget* eltern)
     : Themenfenster(Texte(), eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("buchstaben.html"));
     Eingabe = nurEingabefeld();
 }
 

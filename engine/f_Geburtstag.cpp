@@ -1,6 +1,7 @@
 #include "engine/f_Geburtstag.h"
 
 #include "common/Funktionen.h"
+#include "common/Hilfeseite.h"
 #include "common/Schrift.h"
 #include "engine/Geburtstag.h"
 #include "results/Ergebnisfenster.h"
@@ -30,6 +31,7 @@ Themenfenstertexte Texte() {
 
 f_Geburtstag::f_Geburtstag(QWidget* eltern)
     : Themenfenster(Texte(), eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("geburtstag.html"));
     Eingabe = new QComboBox(this);
     Eingabe->setObjectName(QStringLiteral("Eingabe"));
     Eingabe->setFont(Fensterschrift(14.25));

@@ -1,5 +1,6 @@
 #include "engine/f_Geburtszahl.h"
 
+#include "common/Hilfeseite.h"
 #include "engine/Datumsfelder.h"
 #include "engine/Geburtszahl.h"
 #include "results/Ergebnisfenster.h"
@@ -28,6 +29,7 @@ Themenfenstertexte Texte() {
 
 f_Geburtszahl::f_Geburtszahl(QWidget* eltern)
     : Themenfenster(Texte(), eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("geburtszahl.html"));
     m_geburt = Datumsfelder::Geburtsdatum(this);
     eingabebereich()->addWidget(m_geburt, 0, Qt::AlignHCenter);
     fertigstellen(m_geburt->tabfolge());

@@ -1,5 +1,6 @@
 #include "engine/f_Initialeneingabe.h"
 
+#include "common/Hilfeseite.h"
 #include "common/Schrift.h"
 #include "engine/Initialen.h"
 #include "results/Ergebnisfenster.h"
@@ -32,6 +33,7 @@ Themenfenstertexte Texte() {
 
 f_Initialeneingabe::f_Initialeneingabe(QWidget* eltern)
     : Themenfenster(Texte(), eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("initialen.html"));
     auto* Label6 = new QLabel(QStringLiteral("Ihre Initialen:"), this);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setFont(Fensterschrift(12));

@@ -1,5 +1,6 @@
 #include "engine/f_Innere.h"
 
+#include "common/Hilfeseite.h"
 #include "engine/Ich.h"
 
 namespace {
@@ -23,4 +24,6 @@ Ichthema Thema(const QString& einleitung) {
 } // namespace
 
 f_Innere::f_Innere(QWidget* eltern)
-    : Ichfenster(Thema(Einleitung()), eltern) {}
+    : Ichfenster(Thema(Einleitung()), eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("inneres_ich.html"));
+}

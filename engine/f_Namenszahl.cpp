@@ -1,5 +1,6 @@
 #include "engine/f_Namenszahl.h"
 
+#include "common/Hilfeseite.h"
 #include "engine/Namenszahl.h"
 #include "results/Ergebnisfenster.h"
 
@@ -26,6 +27,7 @@ Themenfenstertexte Texte() {
 
 f_Namenszahl::f_Namenszahl(QWidget* eltern)
     : Themenfenster(Texte(), eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("namenszahl.html"));
     Eingabe = nurEingabefeld();
 }
 

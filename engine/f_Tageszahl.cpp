@@ -1,5 +1,6 @@
 #include "engine/f_Tageszahl.h"
 
+#include "common/Hilfeseite.h"
 #include "common/Schrift.h"
 #include "engine/Datumsfelder.h"
 #include "engine/Tageszahl.h"
@@ -39,6 +40,7 @@ QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text) {
 
 f_Tageszahl::f_Tageszahl(QWidget* eltern)
     : Themenfenster(Texte(), eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("tageszahl.html"));
     eingabenAnordnen();
     QList<QWidget*> tabfolge{Eingabe};
     tabfolge << m_geburt->tabfolge() << m_tag->tabfolge();

@@ -1,5 +1,6 @@
 #include "engine/f_Verborgene.h"
 
+#include "common/Hilfeseite.h"
 #include "engine/Ich.h"
 
 namespace {
@@ -24,4 +25,6 @@ Ichthema Thema(const QString& einleitung) {
 } // namespace
 
 f_Verborgene::f_Verborgene(QWidget* eltern)
-    : Ichfenster(Thema(Einleitung()), eltern) {}
+    : Ichfenster(Thema(Einleitung()), eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("verborgenes_ich.html"));
+}

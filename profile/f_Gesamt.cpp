@@ -1,6 +1,7 @@
 #include "profile/f_Gesamt.h"
 
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "common/Namensfeld.h"
 #include "common/Schrift.h"
 #include "engine/Datumsfelder.h"
@@ -95,6 +96,7 @@ void Eingabefehler(QWidget* eltern, const QString& text) {
 
 f_Gesamt::f_Gesamt(QWidget* eltern)
     : QWidget(eltern, Qt::Window) {
+    Hilfeseite_setzen(this, QStringLiteral("dateneingabe.html"));
     setWindowTitle(QStringLiteral("Dateneingabe"));
     setFont(Fensterschrift(8.25));
     steuerelementeAnlegen();

@@ -1,6 +1,7 @@
 #include "results/f_Ausgabe1.h"
 
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Druckausgabe.h"
 #include "results/Ergebnisliste.h"
@@ -11,6 +12,7 @@
 
 f_Ausgabe1::f_Ausgabe1(QWidget* besitzer)
     : QDialog(besitzer) {
+    Hilfeseite_setzen(this, QStringLiteral("ergebnisfenster.html#liste"));
     setFont(Standardschrift(8.25, false));
     setFixedSize(Twips(9960), Twips(6495));
     Steuerelemente_anlegen();

@@ -1,6 +1,7 @@
 #include "results/f_Ausgabe2.h"
 
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildflaeche.h"
 #include "results/Bildlader.h"
@@ -23,6 +24,7 @@ Bildflaeche* Bildbereich(QWidget* eltern, const QString& name, const QRect& ort)
 
 f_Ausgabe2::f_Ausgabe2(QWidget* besitzer)
     : QDialog(besitzer) {
+    Hilfeseite_setzen(this, QStringLiteral("ergebnisfenster.html#bilder"));
     setFont(Standardschrift(8.25, false));
     setFixedSize(Twips(11055), Twips(7290));
     Steuerelemente_anlegen();

@@ -1,6 +1,7 @@
 #include "results/f_Ausgabe3.h"
 
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Druckausgabe.h"
 #include "results/Textfeld.h"
@@ -11,6 +12,7 @@
 
 f_Ausgabe3::f_Ausgabe3(QWidget* besitzer)
     : QDialog(besitzer) {
+    Hilfeseite_setzen(this, QStringLiteral("ergebnisfenster.html#text"));
     setFont(Standardschrift(8.25, false));
     setWindowTitle(QStringLiteral("Die Deutung der Tageszahl"));
     setFixedSize(Twips(7950), Twips(5715));

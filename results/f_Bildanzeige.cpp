@@ -1,6 +1,7 @@
 #include "results/f_Bildanzeige.h"
 
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
 #include "tables/Runenbezeichnungen.h"
@@ -23,6 +24,7 @@ QString Kartenname(const QString& datei) {
 
 f_Bildanzeige::f_Bildanzeige(QWidget* besitzer)
     : QDialog(besitzer) {
+    Hilfeseite_setzen(this, QStringLiteral("ergebnisfenster.html#bildanzeige"));
     setFont(Standardschrift(8.25, false));
     setWindowTitle(QStringLiteral("Bild anzeigen"));
     setFixedSize(Twips(4080), Twips(6690));

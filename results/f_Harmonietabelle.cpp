@@ -1,6 +1,7 @@
 #include "results/f_Harmonietabelle.h"
 
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "results/Harmonietabelle.h"
 
 #include <QFrame>
@@ -134,6 +135,7 @@ protected:
 
 f_Harmonietabelle::f_Harmonietabelle(QWidget* eltern)
     : QDialog(eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("uebersichten.html#harmonie"));
     setFont(Standardschrift(8.25, false));
     setWindowTitle(QStringLiteral("Harmonietabelle"));
     setFixedSize(627, 499);

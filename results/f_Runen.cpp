@@ -1,6 +1,7 @@
 #include "results/f_Runen.h"
 
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
 #include "results/Ergebnisfenster.h"
@@ -14,6 +15,7 @@ const QSize Runenbildgroesse(83, 110);
 
 f_Runen::f_Runen(QWidget* eltern)
     : QDialog(eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("uebersichten.html#runen"));
     setFont(Standardschrift(8.25, false));
     setWindowTitle(QStringLiteral("Runenübersicht"));
     setFixedSize(619, 454);

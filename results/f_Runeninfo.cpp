@@ -1,6 +1,7 @@
 #include "results/f_Runeninfo.h"
 
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
 #include "results/Textfeld.h"
@@ -21,6 +22,7 @@ QString Runenbeschreibung(int rune) {
 
 f_Runeninfo::f_Runeninfo(QWidget* besitzer)
     : QDialog(besitzer) {
+    Hilfeseite_setzen(this, QStringLiteral("ergebnisfenster.html#runeninfo"));
     setFont(Standardschrift(8.25, false));
     setWindowTitle(QStringLiteral("Die Bedeutung einer Rune"));
     setFixedSize(Twips(7935), Twips(3585));

@@ -2,6 +2,7 @@
 
 #include "EingebauteBilder.h"
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
 #include "results/Ergebnisfenster.h"
@@ -24,6 +25,7 @@ QPixmap Kleine_Karte(int knopf) {
 
 f_Tarot::f_Tarot(QWidget* eltern)
     : QDialog(eltern) {
+    Hilfeseite_setzen(this, QStringLiteral("uebersichten.html#tarot"));
     setFont(Standardschrift(8.25, false));
     setWindowTitle(QStringLiteral("Tarotübersicht"));
     setFixedSize(619, 455);

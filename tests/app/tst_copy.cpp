@@ -71,6 +71,9 @@ void tst_Copy::fenster() {
     QCOMPARE(copy.findChild<QLabel*>(u"Label13"_qs)->text(), Werbezeile());
     QCOMPARE(copy.findChild<QLabel*>(u"Label14"_qs)->text(), u"Ziru"_qs);
     QVERIFY(!copy.findChild<QLabel*>(u"Image1"_qs)->pixmap().isNull());
+    // A window of fixed size offers no maximise button.
+    QVERIFY(!copy.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(copy.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
     auto* schliessen = copy.findChild<QPushButton*>(u"Command1"_qs);
     QCOMPARE(schliessen->text(), u"&Schließen"_qs);

@@ -104,6 +104,7 @@ private slots:
     void titelUndBeschriftungen();
     void zitatAussehen_data();
     void zitatAussehen();
+    void zitatBeiKleinsterGroesseGanz();
     void menueleiste();
     void menues_data();
     void menues();
@@ -175,6 +176,20 @@ void tst_Hauptfenster::zitatAussehen() {
     QCOMPARE(feld->font().bold(), fett);
     QCOMPARE(feld->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     QCOMPARE(feld->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+void tst_Hauptfenster::zitatBeiKleinsterGroesseGanz() {
+    const QSize vorher = m_haupt->size();
+    m_haupt->resize(1, 1);
+    QCOMPARE(m_haupt->size(), m_haupt->minimumSize());
+    m_haupt->layout()->activate();
+    for (const char* name : {"Label1", "Label4"}) {
+        const auto* feld = m_haupt->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(feld->height() >= feld->heightForWidth(feld->width()) &&
+                     feld->height() >= feld->minimumSizeHint().height(),
+                 name);
+    }
+    m_haupt->resize(vorher);
 }
 
 void tst_Hauptfenster::menueleiste() {

@@ -6,15 +6,29 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <memory>
 
-// Runs beside a folder "hilfe" with the pages index.html ("Probehilfe") and zweite.html.
+// Runs beside a folder "hilfe" with the pages index.html ("Probehilfe"), zweite.html and
+// hauptfenster.html.
 
 namespace {
+
+QList<QWidget*> hilfefenster();
+
+// Shortcuts and access keys reach the active window only.
+bool hilfeAktivieren() {
+    QWidget* hilfe = hilfefenster().value(0);
+    if (!hilfe)
+        return false;
+    QApplication::setActiveWindow(hilfe);
+    return QTest::qWaitForWindowActive(hilfe);
+}
 
 QList<QWidget*> hilfefenster() {
     QList<QWidget*> gefunden;
@@ -46,6 +60,10 @@ private slots:
     void oeffnen();
     void verweise_data();
     void verweise();
+    void zugriffstasten_data();
+    void zugriffstasten();
+    void escSchliesst();
+    void passtAufDenBildschirm();
 
 private:
     std::unique_ptr<Haupt> m_haupt;
@@ -74,14 +92,23 @@ void tst_Hilfe::cleanup() {
 
 void tst_Hilfe::oeffnen_data() {
     QTest::addColumn<QString>("ausloeser");
-    QTest::newRow("Menübefehl Anleitung") << u"Anleitung"_qs;
-    QTest::newRow("F1 im Hauptfenster") << u"Hauptfenster"_qs;
-    QTest::newRow("F1 in einem anderen Fenster") << u"anderes Fenster"_qs;
-    QTest::newRow("F1 in einem modalen Fenster") << u"modales Fenster"_qs;
+    QTest::addColumn<QString>("seite");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("Menübefehl Anleitung")
+        << u"Anleitung"_qs << u"index.html"_qs << u"Probehilfe"_qs;
+    QTest::newRow("F1 im Hauptfenster")
+        << u"Hauptfenster"_qs << u"hauptfenster.html"_qs << u"Probe des Hauptfensters"_qs;
+    // Windows that name no page of their own show the start page.
+    QTest::newRow("F1 in einem anderen Fenster")
+        << u"anderes Fenster"_qs << u"index.html"_qs << u"Probehilfe"_qs;
+    QTest::newRow("F1 in einem modalen Fenster")
+        << u"modales Fenster"_qs << u"index.html"_qs << u"Probehilfe"_qs;
 }
 
 void tst_Hilfe::oeffnen() {
     QFETCH(QString, ausloeser);
+    QFETCH(QString, seite);
+    QFETCH(QString, titel);
     QWidget andere;
     auto* feld = new QLineEdit(&andere);
     (new QVBoxLayout(&andere))->addWidget(feld);
@@ -105,8 +132,8 @@ void tst_Hilfe::oeffnen() {
 
     QCOMPARE(hilfefenster().size(), 1);
     QTextBrowser* text = hilfetext();
-    QCOMPARE(text->source().fileName(), u"index.html"_qs);
-    QCOMPARE(hilfefenster().first()->windowTitle(), u"Probehilfe"_qs);
+    QCOMPARE(text->source().fileName(), seite);
+    QCOMPARE(hilfefenster().first()->windowTitle(), titel);
     // Over a modal window the help must still take input.
     if (modal.isVisible())
         QCOMPARE(QApplication::activeModalWidget(), hilfefenster().first());
@@ -136,6 +163,62 @@ void tst_Hilfe::verweise() {
     QCOMPARE(text->source().fileName(), seite);
     QCOMPARE(hilfefenster().first()->windowTitle(), titel);
     QCOMPARE(m_geoeffnet, geoeffnet);
+}
+
+void tst_Hilfe::zugriffstasten_data() {
+    QTest::addColumn<QStringList>("weg"); // pages visited before the key, after index.html
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("seite");
+    QTest::newRow("Alt+Z: Zurück")
+        << QStringList{u"zweite.html"_qs} << int(Qt::Key_Z) << u"hZurueck"_qs << u"index.html"_qs;
+    QTest::newRow("Alt+V: Vorwärts") << QStringList{u"zweite.html"_qs, u"zurück"_qs}
+                                     << int(Qt::Key_V) << u"hVorwaerts"_qs << u"zweite.html"_qs;
+    QTest::newRow("Alt+I: Inhalt")
+        << QStringList{u"zweite.html"_qs} << int(Qt::Key_I) << u"hInhalt"_qs << u"index.html"_qs;
+}
+
+void tst_Hilfe::zugriffstasten() {
+    QFETCH(QStringList, weg);
+    QFETCH(int, taste);
+    QFETCH(QString, aktion);
+    QFETCH(QString, seite);
+    QVERIFY(Hilfe_oeffnen());
+    QTextBrowser* text = hilfetext();
+    for (const QString& schritt : weg) {
+        if (schritt == u"zurück"_qs)
+            text->backward();
+        else
+            emit text->anchorClicked(QUrl(schritt));
+    }
+    QVERIFY(hilfeAktivieren());
+    // An access key presses the button and lets it go a moment later, as a click does.
+    QSignalSpy ausgeloest(hilfefenster().first()->findChild<QAction*>(aktion), &QAction::triggered);
+    QTest::keyClick(text, Qt::Key(taste), Qt::AltModifier);
+    QVERIFY(ausgeloest.count() == 1 || ausgeloest.wait());
+    QCOMPARE(text->source().fileName(), seite);
+}
+
+void tst_Hilfe::escSchliesst() {
+    QVERIFY(Hilfe_oeffnen());
+    QWidget* hilfe = hilfefenster().first();
+    QVERIFY(hilfeAktivieren());
+    QTest::keyClick(hilfetext(), Qt::Key_Escape);
+    QVERIFY(!hilfe->isVisible());
+}
+
+// The test runs at a scale factor of 2: the screen is too small for the usual 720 x 600.
+void tst_Hilfe::passtAufDenBildschirm() {
+    QVERIFY(Hilfe_oeffnen());
+    QWidget* hilfe = hilfefenster().first();
+    QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+    const QRect frei = hilfe->screen()->availableGeometry();
+    QVERIFY2(frei.width() < 720 || frei.height() < 600, "Bildschirm nicht verkleinert");
+    QVERIFY2(frei.contains(hilfe->frameGeometry()),
+             qPrintable(u"%1 x %2 bei %3, %4"_qs.arg(hilfe->frameGeometry().width())
+                            .arg(hilfe->frameGeometry().height())
+                            .arg(hilfe->frameGeometry().x())
+                            .arg(hilfe->frameGeometry().y())));
 }
 
 QTEST_MAIN(tst_Hilfe)

@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 #include <optional>
@@ -103,6 +105,7 @@ private slots:
 
     void echterDialogZeigtWunsch();
     void echterDialogErgaenztEndung();
+    void echterDialogZeigtJedeSpalteGanz();
     void echterDialogFragtVorDemErsetzen_data();
     void echterDialogFragtVorDemErsetzen();
     void echterDialogOeffnetNurVorhandenes();
@@ -260,6 +263,31 @@ void tst_Dateidialog::echterDialogZeigtWunsch() {
     QCOMPARE(gewaehlterFilter, u"Ziru-Dateien (*.zru)"_qs);
     QCOMPARE(verzeichnis, QDir::current().filePath(u"Daten"_qs));
     QCOMPARE(art, QFileDialog::AcceptOpen);
+}
+
+// Size, type and date of the detail list are as wide as their headings need.
+void tst_Dateidialog::echterDialogZeigtJedeSpalteGanz() {
+    Dateiauswahl_ersetzen({});
+    QString ordner = QDir::currentPath() + u'/';
+    QStringList zuSchmal;
+    int spalten = 0;
+    Bedienung bedienung({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        auto* liste = dialog->findChild<QTreeView*>(u"treeView"_qs);
+        QHeaderView* kopf = liste->header();
+        spalten = kopf->count();
+        for (int spalte = 1; spalte < kopf->count(); ++spalte) {
+            if (kopf->sectionSize(spalte) < kopf->sectionSizeHint(spalte))
+                zuSchmal << liste->model()->headerData(spalte, Qt::Horizontal).toString();
+        }
+        return Abbrechen()(w);
+    }});
+    Datei_oeffnen_Dialog(nullptr, u"Datei öffnen"_qs, ordner, QString(), u"Alle|*.*"_qs, u"zru"_qs);
+    QCOMPARE(bedienung.erledigt(), 1);
+    QCOMPARE(spalten, 4);
+    QCOMPARE(zuSchmal, QStringList());
 }
 
 void tst_Dateidialog::echterDialogErgaenztEndung() {

@@ -1,0 +1,105 @@
+#include "app/Befehlszeile.h"
+
+#include "common/Produkt.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString Programm = QStringLiteral("ziru");
+
+QString Schreibweise(const QCommandLineOption& option) {
+    QStringList namen;
+    for (const QString& name : option.names())
+        namen << (name.size() == 1 ? u"-"_qs : u"--"_qs) + name;
+    QString text = namen.join(u", "_qs);
+    if (!option.valueName().isEmpty())
+        text += u' ' + option.valueName();
+    return text;
+}
+
+} // namespace
+
+Befehlszeile::Befehlszeile() {
+    m_leser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    m_leser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    anmelden({{u"h"_qs, u"help"_qs}, u"Zeigt diese Übersicht und endet."_qs});
+    anmelden({{u"v"_qs, u"version"_qs}, u"Zeigt die Versionsnummer und endet."_qs});
+}
+
+void Befehlszeile::anmelden(const QCommandLineOption& option) {
+    m_optionen << option;
+    m_leser.addOption(option);
+}
+
+std::optional<int> Befehlszeile::auswerten(const QStringList& argumente) {
+    m_ausgabe.clear();
+    m_fehler.clear();
+    if (!m_leser.parse(argumente)) {
+        m_fehler = fehlerBeschreiben(argumente);
+        return 2;
+    }
+    if (!m_leser.positionalArguments().isEmpty()) {
+        m_fehler = u"%1: Unerwartetes Argument „%2“.\n"_qs.arg(
+                       Programm, m_leser.positionalArguments().first()) +
+                   u"Ziru nimmt nur Optionen an; „%1 --help“ zeigt sie.\n"_qs.arg(Programm);
+        return 2;
+    }
+    if (m_leser.isSet(u"help"_qs)) {
+        m_ausgabe = aufruf();
+        return 0;
+    }
+    if (m_leser.isSet(u"version"_qs)) {
+        m_ausgabe = Produktname() + u' ' + Versionsnummer() + u'\n';
+        return 0;
+    }
+    return std::nullopt;
+}
+
+QString Befehlszeile::fehlerBeschreiben(const QStringList& argumente) const {
+    QString satz = u"Die Befehlszeile ist fehlerhaft."_qs;
+    if (!m_leser.unknownOptionNames().isEmpty()) {
+        const QString name = m_leser.unknownOptionNames().first();
+        satz = u"Unbekannte Option „%1“."_qs.arg((name.size() == 1 ? u"-"_qs : u"--"_qs) + name);
+    } else {
+        // The parser's own messages are English: name the fault ourselves.
+        for (qsizetype i = 1; i < argumente.size(); ++i) {
+            const QString& argument = argumente[i];
+            const QString name = argument.section(u'=', 0, 0);
+            const QString bloss = name.mid(name.startsWith(u"--"_qs) ? 2 : 1);
+            const auto option = std::find_if(
+                m_optionen.begin(), m_optionen.end(),
+                [&](const QCommandLineOption& o) { return o.names().contains(bloss); });
+            if (option == m_optionen.end() || !name.startsWith(u'-'))
+                continue;
+            if (option->valueName().isEmpty() && argument.contains(u'='))
+                satz = u"Die Option „%1“ nimmt keinen Wert an."_qs.arg(name);
+            else if (!option->valueName().isEmpty() && i + 1 == argumente.size())
+                satz = u"Der Option „%1“ fehlt ihr Wert."_qs.arg(name);
+        }
+    }
+    return u"%1: %2\n„%1 --help“ zeigt, welche Optionen es gibt.\n"_qs.arg(Programm, satz);
+}
+
+QString Befehlszeile::aufruf() const {
+    QStringList spalte;
+    qsizetype breite = 0;
+    for (const QCommandLineOption& option : m_optionen) {
+        spalte << Schreibweise(option);
+        breite = std::max(breite, spalte.last().size());
+    }
+    QString text = u"Aufruf: %1 [Optionen]\n\n"_qs.arg(Programm) +
+                   u"Ziru deutet Namen, Geburtsdaten und Tage nach der Zahlenlehre.\n"
+                   u"Ohne Optionen öffnet es sein Hauptfenster.\n\nOptionen:\n"_qs;
+    for (qsizetype i = 0; i < m_optionen.size(); ++i)
+        text +=
+            u"  "_qs + spalte[i].leftJustified(breite + 2) + m_optionen[i].description() + u'\n';
+    return text;
+}
+
+QStringList Befehlszeile_Argumente(int argc, char* argv[]) {
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    return argumente;
+}

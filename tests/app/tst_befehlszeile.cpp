@@ -1,0 +1,71 @@
+#include "app/Befehlszeile.h"
+
+#include <QTest>
+
+// The command line is read before any window exists; this test needs no window system.
+
+class tst_Befehlszeile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void auswerten_data();
+    void auswerten();
+    void aufrufNenntJedeOption();
+};
+
+void tst_Befehlszeile::auswerten_data() {
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<int>("ende"); // -1: the windows start
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("fehler");
+
+    const QString aufruf = Befehlszeile().aufruf();
+    const QString hinweis = u"„ziru --help“ zeigt, welche Optionen es gibt.\n"_qs;
+    QTest::newRow("ohne Optionen") << QStringList{} << -1 << QString() << QString();
+    QTest::newRow("--version") << QStringList{u"--version"_qs} << 0 << u"Ziru 5.1\n"_qs
+                               << QString();
+    QTest::newRow("-v") << QStringList{u"-v"_qs} << 0 << u"Ziru 5.1\n"_qs << QString();
+    QTest::newRow("--help") << QStringList{u"--help"_qs} << 0 << aufruf << QString();
+    QTest::newRow("-h vor --version")
+        << QStringList{u"-h"_qs, u"--version"_qs} << 0 << aufruf << QString();
+    QTest::newRow("unbekannte lange Option")
+        << QStringList{u"--farbe"_qs} << 2 << QString()
+        << u"ziru: Unbekannte Option „--farbe“.\n"_qs + hinweis;
+    QTest::newRow("unbekannte kurze Option") << QStringList{u"-x"_qs} << 2 << QString()
+                                             << u"ziru: Unbekannte Option „-x“.\n"_qs + hinweis;
+    QTest::newRow("unbekannte Option neben --version")
+        << QStringList{u"--version"_qs, u"--späť"_qs} << 2 << QString()
+        << u"ziru: Unbekannte Option „--späť“.\n"_qs + hinweis;
+    QTest::newRow("Wert an einer Option ohne Wert")
+        << QStringList{u"--version=2"_qs} << 2 << QString()
+        << u"ziru: Die Option „--version“ nimmt keinen Wert an.\n"_qs + hinweis;
+    QTest::newRow("Argument ohne Option")
+        << QStringList{u"Start.zru"_qs} << 2 << QString()
+        << u"ziru: Unerwartetes Argument „Start.zru“.\n"
+           u"Ziru nimmt nur Optionen an; „ziru --help“ zeigt sie.\n"_qs;
+}
+
+void tst_Befehlszeile::auswerten() {
+    QFETCH(QStringList, optionen);
+    QFETCH(int, ende);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, fehler);
+
+    Befehlszeile befehlszeile;
+    const std::optional<int> ergebnis =
+        befehlszeile.auswerten(QStringList{u"/usr/bin/ziru"_qs} + optionen);
+    QCOMPARE(ergebnis.value_or(-1), ende);
+    QCOMPARE(befehlszeile.ausgabe(), ausgabe);
+    QCOMPARE(befehlszeile.fehler(), fehler);
+}
+
+void tst_Befehlszeile::aufrufNenntJedeOption() {
+    const QString aufruf = Befehlszeile().aufruf();
+    QVERIFY2(aufruf.startsWith(u"Aufruf: ziru [Optionen]\n"_qs), qPrintable(aufruf));
+    for (const QString& zeile : {u"  -h, --help     Zeigt diese Übersicht und endet.\n"_qs,
+                                 u"  -v, --version  Zeigt die Versionsnummer und endet.\n"_qs})
+        QVERIFY2(aufruf.contains(zeile), qPrintable(aufruf));
+}
+
+QTEST_APPLESS_MAIN(tst_Befehlszeile)
+#include "tst_befehlszeile.moc"
