@@ -46,6 +46,48 @@ bool lesen(const QString& pfad, QString& inhalt, QStringList& fehler) {
     return true;
 }
 
+// Lists the set table with entry, line in entry and running number, then the messages.
+int vorschauZeigen(const satz::Ergebnis& erg, const QStringList& fehler, const QString& quellname) {
+    const satz::Tabelle& t = erg.tabelle;
+    QString text;
+    for (qsizetype i = 0; i < erg.zeilen.size() && t.zeilen > 0; ++i) {
+        const qsizetype e = i / t.zeilen + 1, z = i % t.zeilen + 1;
+        if (z == 1)
+            text += QStringLiteral("== %1 %2\n").arg(t.name).arg(e);
+        // "!" marks the ragged lines of a paragraph that did not fit.
+        text += QStringLiteral("%1 %2 %3 %4|%5|\n")
+                    .arg(e, 2)
+                    .arg(z, 3)
+                    .arg(i + 1, 4)
+                    .arg(erg.problemzeilen.contains(i) ? QStringLiteral("!") : QStringLiteral(" "))
+                    .arg(erg.zeilen[i]);
+    }
+    for (const QString& f : fehler)
+        text += QStringLiteral("FEHLER %1: %2\n").arg(quellname, f);
+    if (fehler.isEmpty())
+        text += QStringLiteral("%1: in Ordnung, %2 Zeilen\n").arg(quellname).arg(erg.zeilen.size());
+    ausgeben(stdout, text);
+    return fehler.isEmpty() ? 0 : 1;
+}
+
+int schreiben(const QByteArray& neu, const QString& ziel) {
+    {
+        // Leave an unchanged file alone so that nothing is rebuilt.
+        QFile alt(ziel);
+        if (alt.open(QIODevice::ReadOnly) && alt.readAll() == neu)
+            return 0;
+    }
+    QDir().mkpath(QFileInfo(ziel).absolutePath());
+    QSaveFile aus(ziel);
+    if (!aus.open(QIODevice::WriteOnly) || aus.write(neu) != neu.size() || !aus.commit()) {
+        ausgeben(
+            stderr,
+            QStringLiteral("%1: kann nicht geschrieben werden: %2\n").arg(ziel, aus.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,32 +109,8 @@ int main(int argc, char* argv[]) {
         erg = satz::verarbeiten(inhalt);
         fehler << erg.fehler;
     }
-
-    if (vorschau) {
-        const satz::Tabelle& t = erg.tabelle;
-        QString text;
-        for (qsizetype i = 0; i < erg.zeilen.size() && t.zeilen > 0; ++i) {
-            const qsizetype e = i / t.zeilen + 1, z = i % t.zeilen + 1;
-            if (z == 1)
-                text += QStringLiteral("== %1 %2\n").arg(t.name).arg(e);
-            // "!" marks the ragged lines of a paragraph that did not fit.
-            text +=
-                QStringLiteral("%1 %2 %3 %4|%5|\n")
-                    .arg(e, 2)
-                    .arg(z, 3)
-                    .arg(i + 1, 4)
-                    .arg(erg.problemzeilen.contains(i) ? QStringLiteral("!") : QStringLiteral(" "))
-                    .arg(erg.zeilen[i]);
-        }
-        for (const QString& f : std::as_const(fehler))
-            text += QStringLiteral("FEHLER %1: %2\n").arg(quellname, f);
-        if (fehler.isEmpty())
-            text +=
-                QStringLiteral("%1: in Ordnung, %2 Zeilen\n").arg(quellname).arg(erg.zeilen.size());
-        ausgeben(stdout, text);
-        return fehler.isEmpty() ? 0 : 1;
-    }
-
+    if (vorschau)
+        return vorschauZeigen(erg, fehler, quellname);
     if (!fehler.isEmpty()) {
         QString text;
         for (const QString& f : std::as_const(fehler))
@@ -100,22 +118,5 @@ int main(int argc, char* argv[]) {
         ausgeben(stderr, text);
         return 1;
     }
-
-    const QByteArray neu = satz::cppErzeugen(erg.tabelle, erg.zeilen, quellname).toUtf8();
-    const QString ziel = args[1];
-    {
-        // Leave an unchanged file alone so that nothing is rebuilt.
-        QFile alt(ziel);
-        if (alt.open(QIODevice::ReadOnly) && alt.readAll() == neu)
-            return 0;
-    }
-    QDir().mkpath(QFileInfo(ziel).absolutePath());
-    QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly) || aus.write(neu) != neu.size() || !aus.commit()) {
-        ausgeben(
-            stderr,
-            QStringLiteral("%1: kann nicht geschrieben werden: %2\n").arg(ziel, aus.errorString()));
-        return 1;
-    }
-    return 0;
+    return schreiben(satz::cppErzeugen(erg.tabelle, erg.zeilen, quellname).toUtf8(), args[1]);
 }
