@@ -93,6 +93,18 @@ void Datumsfelder::datumWaehlen(const QDate& datum) {
         m_jahr->setEditText(QString());
 }
 
+void Datumsfelder::eingabeSetzen(const QString& tag, int monat, const QString& jahr) {
+    const auto setzen = [](QComboBox* liste, const QString& text) {
+        const int eintrag = liste->findText(text);
+        if (eintrag >= 0)
+            liste->setCurrentIndex(eintrag);
+        liste->setEditText(text);
+    };
+    setzen(m_tag, tag);
+    m_monat->setCurrentIndex(monat - 1);
+    setzen(m_jahr, jahr);
+}
+
 Datumseingabe Datumsfelder::eingabe() const {
     const int monat = m_monat->currentIndex() + 1;
     return {m_tag->currentText(), monat, m_jahr->currentText(),

@@ -41,6 +41,9 @@ public:
     // Selects the given day, month and year in the lists; a year outside the
     // list leaves the year box empty.
     void datumWaehlen(const QDate& datum);
+    // Shows a date as a profile file brings it: day and year texts as they are (a text
+    // in the list selects that entry), the month as position 1..12, 0 for none.
+    void eingabeSetzen(const QString& tag, int monat, const QString& jahr);
 
     // The date as the boxes show it: texts as typed, the month as position 1..12 (0 for none).
     Datumseingabe eingabe() const;
