@@ -16,13 +16,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-f_Hilfe::f_Hilfe(const QString& ordner, QWidget* eltern)
+f_Hilfe::f_Hilfe(const QString& ordner, const QString& seite, QWidget* eltern)
     : QWidget(eltern, Qt::Window)
     , m_ordner(ordner) {
     setObjectName(QStringLiteral("f_Hilfe"));
     steuerelementeAnlegen();
     groesseSetzen();
-    seiteZeigen(Hilfestartseite());
+    seiteZeigen(seite);
 }
 
 void f_Hilfe::seiteZeigen(const QString& seite) {
@@ -111,7 +111,7 @@ bool Hilfe_oeffnen(const QString& seite) {
         return false;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    f_Hilfe* hilfe = Einzelfenster<f_Hilfe>::zeigen(ordner);
+    f_Hilfe* hilfe = Einzelfenster<f_Hilfe>::zeigen(ordner, seite);
     hilfe->seiteZeigen(seite);
     if (modal && modal != hilfe && !hilfe->isModal()) {
         // A modal window blocks every window opened after it; the help has to sit above it.

@@ -13,7 +13,8 @@ class QUrl;
 class f_Hilfe : public QWidget {
     Q_OBJECT
 public:
-    explicit f_Hilfe(const QString& ordner, QWidget* eltern = nullptr);
+    // Opens at seite, so that "Zurück" leads to pages the user has seen.
+    f_Hilfe(const QString& ordner, const QString& seite, QWidget* eltern = nullptr);
 
     // Shows a page of the help folder, optionally with an anchor: "uebersichten.html#runen".
     void seiteZeigen(const QString& seite);

@@ -174,6 +174,8 @@ void tst_Hilfetaste::seiteDesFensters() {
     if (!anker.isEmpty())
         QVERIFY2(datei.readAll().contains(u"id=\"%1\""_qs.arg(anker).toUtf8()), qPrintable(anker));
     QVERIFY(!hilfefenster()->windowTitle().isEmpty());
+    // The help opened at that page: there is no page to go back to.
+    QVERIFY(!hilfefenster()->findChild<QAction*>(u"hZurueck"_qs)->isEnabled());
 }
 
 void tst_Hilfetaste::offeneHilfeWechseltDieSeite() {
