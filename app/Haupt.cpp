@@ -205,6 +205,11 @@ void Haupt::mBuchueber_Click() {
     Einzelfenster<f_Buchstabenauswahl>::zeigen();
 }
 
+// Uses the inputs of the profile window, which opens first when it is closed.
+void Haupt::mPdf_Click() {
+    Einzelfenster<f_Gesamt>::zeigen()->Gesamtdeutung_als_PDF();
+}
+
 void Haupt::hHelp_Click() {
     Hilfe_oeffnen();
 }

@@ -136,6 +136,8 @@ void Haupt::menueAnlegen() {
          {"m_Tarot", "&Tarotübersicht", Qt::CTRL | Qt::Key_T, &Haupt::m_Tarot_Click},
          trenner,
          {"mBuchueber", "&Buchstaben-Übersicht", Qt::CTRL | Qt::Key_B, &Haupt::mBuchueber_Click}});
+    menue("mExtras", "E&xtras  ",
+          {trenner, {"mPdf", "Gesamtdeutung als P&DF-Datei …", keine, &Haupt::mPdf_Click}});
     menue("mHilfe", "&Hilfe  ",
           {{"hHelp", "&Anleitung", keine, &Haupt::hHelp_Click},
            trenner,

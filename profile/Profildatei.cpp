@@ -103,3 +103,19 @@ int Profilzahl(const QString& feld) {
     const double wert = std::nearbyint(Fuehrende_Zahl(feld)); // ties to even
     return wert > 1e9 || wert < -1e9 ? -1 : static_cast<int>(wert);
 }
+
+std::optional<Profil> Profil_lesen(const QByteArray& inhalt) {
+    const std::optional<QStringList> felder = Profilfelder_lesen(inhalt);
+    if (!felder)
+        return std::nullopt;
+    Profil profil{
+        (*felder)[0], (*felder)[1], (*felder)[2], Profilzahl((*felder)[3]), (*felder)[4], {}};
+    if (profil.monat < 0 || profil.monat > 12)
+        return std::nullopt;
+    for (int i = 0; i < 8; ++i) {
+        profil.auswahl[i] = Profilzahl((*felder)[5 + i]);
+        if (profil.auswahl[i] < 0 || profil.auswahl[i] > 2)
+            return std::nullopt;
+    }
+    return profil;
+}

@@ -27,6 +27,10 @@ QByteArray Profil_schreiben(const Profil& profil);
 // The first 13 fields of a profile file, or nothing when it has fewer.
 std::optional<QStringList> Profilfelder_lesen(const QByteArray& inhalt);
 
+// A whole profile: the 13 fields, the month 0..12 and every choice 0, 1 or 2;
+// nothing when a field is missing or out of range.
+std::optional<Profil> Profil_lesen(const QByteArray& inhalt);
+
 // A number field as a whole number: the leading-number rule, then rounded to
 // the nearest whole number with halves going to the even neighbour.
 int Profilzahl(const QString& feld);

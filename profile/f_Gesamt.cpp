@@ -5,6 +5,7 @@
 #include "common/Namensfeld.h"
 #include "common/Schrift.h"
 #include "engine/Datumsfelder.h"
+#include "profile/Gesamtangaben.h"
 #include "profile/Gesamtdeutung.h"
 #include "profile/Profildatei.h"
 #include "results/Ergebnisfenster.h"
@@ -34,12 +35,6 @@ constexpr int Initialenbreite = 240;
 
 const QColor Hellorange(255, 224, 192);
 const QColor Hellgelb(255, 255, 192);
-
-const std::array<const char*, 8> Wahltexte = {
-    "Bedeutung der &Namenszahl", "Bedeutung der &Geburtszahl",
-    "Bedeutung der &Tageszahl",  "Bedeutung der &Buchstaben",
-    "Bedeutung der &Initialen",  "Bedeutung des Geb&urtstages",
-    "Das &verborgene Ich",       "Das inn&ere Ich"};
 
 QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text) {
     auto* feldname = new QLabel(text, eltern);
@@ -147,7 +142,7 @@ QGroupBox* f_Gesamt::auswahlAnlegen() {
     raster->setHorizontalSpacing(24);
     raster->setVerticalSpacing(4);
     for (int i = 0; i < 8; ++i) {
-        Check[i] = new QCheckBox(QString::fromUtf8(Wahltexte[i]), gruppe);
+        Check[i] = new QCheckBox(Abschnittswahl(i + 1), gruppe);
         Check[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
         raster->addWidget(Check[i], i % 4, i / 4); // two columns of four
     }

@@ -4,6 +4,7 @@
 //   name, initials, birth date, date of interest, eight choices
 //     "&Laden" / "S&peichern" -> file dialog -> profile file (Profildatei.h)
 //     "&Deuten"               -> Abschnitt_fuellen(1..8) -> one modal result window each
+//     Gesamtdeutung_als_PDF   -> the same sections as one PDF document (Gesamtdokument.h)
 //   On opening, "Start.zru" in the working directory fills the inputs.
 
 #include <QString>
@@ -30,6 +31,8 @@ public:
     bool Check_it();
     // Remembers the working directory for the dialogs and applies "Start.zru" from it.
     void default_load();
+    // The sections "&Deuten" would show, written as one PDF file the user names.
+    void Gesamtdeutung_als_PDF();
 
 protected:
     // Enter anywhere but on another button acts as "&Deuten", the default button.

@@ -197,7 +197,7 @@ void tst_Hauptfenster::menueleiste() {
     for (const QAction* a : m_haupt->menuBar()->actions())
         titel << a->text();
     QCOMPARE(titel, (QStringList{u"&Datei  "_qs, u"&Grundlagen  "_qs, u"D&etails  "_qs,
-                                 u"&Info  "_qs, u"&Hilfe  "_qs}));
+                                 u"&Info  "_qs, u"E&xtras  "_qs, u"&Hilfe  "_qs}));
 }
 
 void tst_Hauptfenster::menues_data() {
@@ -215,6 +215,7 @@ void tst_Hauptfenster::menues_data() {
     QTest::newRow("Info") << u"mInfo"_qs << u"&Info  "_qs
                           << QStringList{u"mHarmonie"_qs, u"mRune"_qs, u"m_Tarot"_qs, u"-"_qs,
                                          u"mBuchueber"_qs};
+    QTest::newRow("Extras") << u"mExtras"_qs << u"E&xtras  "_qs << QStringList{u"-"_qs, u"mPdf"_qs};
     QTest::newRow("Hilfe") << u"mHilfe"_qs << u"&Hilfe  "_qs
                            << QStringList{u"hHelp"_qs, u"-"_qs, u"hCopy"_qs};
 }
@@ -251,6 +252,8 @@ void tst_Hauptfenster::befehle_data() {
     QTest::newRow("Tarotübersicht") << u"m_Tarot"_qs << u"&Tarotübersicht"_qs << u"Ctrl+T"_qs;
     QTest::newRow("Buchstaben-Übersicht")
         << u"mBuchueber"_qs << u"&Buchstaben-Übersicht"_qs << u"Ctrl+B"_qs;
+    QTest::newRow("Gesamtdeutung als PDF")
+        << u"mPdf"_qs << u"Gesamtdeutung als P&DF-Datei …"_qs << QString();
     QTest::newRow("Anleitung") << u"hHelp"_qs << u"&Anleitung"_qs << QString();
     QTest::newRow("Programm-Information")
         << u"hCopy"_qs << u"Programm-&Information"_qs << u"F12"_qs;

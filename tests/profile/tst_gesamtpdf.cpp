@@ -1,0 +1,195 @@
+// "Extras → Gesamtdeutung als PDF-Datei …" driven from the main window: the inputs of
+// "Dateneingabe", the save dialog (answered by the test), the questions and the file.
+
+#include "Fensterbedienung.h"
+#include "app/Haupt.h"
+#include "common/Anfang.h"
+#include "common/Einzelfenster.h"
+#include "common/Startverzeichnis.h"
+#include "profile/f_Gesamt.h"
+#include "tables/Tabellen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// Answers every message box that comes up while it lives, in order, noting its text.
+class Antworten : public QObject {
+public:
+    explicit Antworten(QList<QMessageBox::StandardButton> knoepfe)
+        : m_knoepfe(std::move(knoepfe)) {
+        m_takt.setInterval(0);
+        connect(&m_takt, &QTimer::timeout, this, &Antworten::nachsehen);
+        m_takt.start();
+    }
+    QStringList texte;
+
+private:
+    void nachsehen() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texte << box->text();
+        const auto knopf = m_knoepfe.isEmpty() ? QMessageBox::Ok : m_knoepfe.takeFirst();
+        box->button(knopf) ? box->button(knopf)->click() : box->reject();
+    }
+    QList<QMessageBox::StandardButton> m_knoepfe;
+    QTimer m_takt;
+};
+
+QByteArray Lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_Gesamtpdf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void oeffnetDateneingabe();
+    void speichern_data();
+    void speichern();
+
+private:
+    void befehl();
+    f_Gesamt* dateneingabe(const QString& haken);
+
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    QString m_zurueck;
+    std::unique_ptr<Haupt> m_haupt;
+    QList<Dateidialogwunsch> m_wuensche;
+    QString m_antwort; // the dialog's choice, "" for cancel
+};
+
+void tst_Gesamtpdf::initTestCase() {
+    Tabellen_laden();
+    Startverzeichnis_setzen(QDir::currentPath()); // the build's picture folders
+    m_zurueck = QDir::currentPath();
+}
+
+// A fresh working folder without "Start.zru", and a dialog that answers for the user.
+void tst_Gesamtpdf::init() {
+    m_ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(m_ordner->path()));
+    m_haupt = std::make_unique<Haupt>();
+    m_wuensche.clear();
+    Dateiauswahl_ersetzen([this](const Dateidialogwunsch& wunsch) {
+        m_wuensche << wunsch;
+        return m_antwort;
+    });
+}
+
+void tst_Gesamtpdf::cleanup() {
+    Dateiauswahl_ersetzen({});
+    alleFensterSchliessen();
+    m_haupt.reset();
+    QDir::setCurrent(m_zurueck);
+}
+
+void tst_Gesamtpdf::befehl() {
+    auto* pdf = m_haupt->findChild<QAction*>(u"mPdf"_qs);
+    QVERIFY(pdf);
+    pdf->trigger();
+}
+
+f_Gesamt* tst_Gesamtpdf::dateneingabe(const QString& haken) {
+    f_Gesamt* fenster = Einzelfenster<f_Gesamt>::zeigen();
+    fenster->findChild<QLineEdit*>(u"Eingabe"_qs)->setText(u"Anna"_qs);
+    fenster->findChild<QLineEdit*>(u"Eingabe2"_qs)->setText(u"AB"_qs);
+    for (int i = 1; i <= 8; ++i)
+        fenster->findChild<QCheckBox*>(u"Check%1"_qs.arg(i))->setChecked(haken[i - 1] == u'1');
+    return fenster;
+}
+
+// Closed, the window opens first; with nothing ticked the command stops before the dialog.
+void tst_Gesamtpdf::oeffnetDateneingabe() {
+    QVERIFY(!Einzelfenster<f_Gesamt>::offen());
+    Antworten antworten({QMessageBox::Ok});
+    befehl();
+    QVERIFY(Einzelfenster<f_Gesamt>::offen());
+    QCOMPARE(antworten.texte,
+             QStringList{u"Bitte wählen Sie zuerst mindestens eine Deutung aus!"_qs});
+    QVERIFY(m_wuensche.isEmpty());
+}
+
+void tst_Gesamtpdf::speichern_data() {
+    QTest::addColumn<QString>("antwort"); // the dialog's choice in the working folder
+    QTest::addColumn<bool>("vorhanden");  // "Dr. Anna.pdf" exists before
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("knoepfe");
+    QTest::addColumn<QString>("datei");      // the document that has to exist afterwards
+    QTest::addColumn<bool>("neu");           // whether it is the new document
+    QTest::addColumn<QStringList>("fragen"); // the beginnings of the questions asked
+
+    const QString oeffnen = u"Die Gesamtdeutung wurde gespeichert:"_qs;
+    const QString ersetzen = u"Die Datei „"_qs;
+    QTest::newRow("the dialog's name with .pdf")
+        << u"Anna.pdf"_qs << false << QList{QMessageBox::No} << u"Anna.pdf"_qs << true
+        << QStringList{oeffnen};
+    QTest::newRow("a name with another dot gets .pdf")
+        << u"Dr. Anna"_qs << false << QList{QMessageBox::No} << u"Dr. Anna.pdf"_qs << true
+        << QStringList{oeffnen};
+    QTest::newRow("replacing what the dialog did not ask about: no")
+        << u"Dr. Anna"_qs << true << QList{QMessageBox::No} << u"Dr. Anna.pdf"_qs << false
+        << QStringList{ersetzen};
+    QTest::newRow("replacing what the dialog did not ask about: yes")
+        << u"Dr. Anna"_qs << true << QList{QMessageBox::Yes, QMessageBox::No} << u"Dr. Anna.pdf"_qs
+        << true << QStringList{ersetzen, oeffnen};
+    QTest::newRow("cancelled") << QString() << false << QList<QMessageBox::StandardButton>()
+                               << QString() << false << QStringList();
+}
+
+void tst_Gesamtpdf::speichern() {
+    QFETCH(QString, antwort);
+    QFETCH(bool, vorhanden);
+    QFETCH(QList<QMessageBox::StandardButton>, knoepfe);
+    QFETCH(QString, datei);
+    QFETCH(bool, neu);
+    QFETCH(QStringList, fragen);
+    const QDir ordner(m_ordner->path());
+    QVERIFY(ordner.mkdir(u"Ablage"_qs));
+    m_antwort = antwort.isEmpty() ? QString() : ordner.filePath(u"Ablage/"_qs + antwort);
+    const QByteArray alt = "älter";
+    if (vorhanden) {
+        QFile vorige(ordner.filePath(u"Ablage/Dr. Anna.pdf"_qs));
+        QVERIFY(vorige.open(QIODevice::WriteOnly) && vorige.write(alt) == alt.size());
+    }
+    dateneingabe(u"11111111"_qs);
+
+    Antworten antworten(knoepfe);
+    befehl();
+
+    QCOMPARE(m_wuensche.size(), 1);
+    QCOMPARE(m_wuensche[0].titel, u"Gesamtdeutung als PDF-Datei speichern"_qs);
+    QCOMPARE(m_wuensche[0].dateiname, u"Gesamtdeutung für Anna.pdf"_qs);
+    QCOMPARE(m_wuensche[0].namensfilter, QStringList{u"PDF-Dateien (*.pdf)"_qs});
+    QCOMPARE(m_wuensche[0].modus, Modus_speichern);
+    QCOMPARE(antworten.texte.size(), fragen.size());
+    for (qsizetype i = 0; i < fragen.size(); ++i)
+        QVERIFY2(antworten.texte[i].startsWith(fragen[i]), qPrintable(antworten.texte[i]));
+    // The profile files' folder stays the working folder.
+    QCOMPARE(QDir::currentPath(), ordner.path());
+    if (!datei.isEmpty()) {
+        const QByteArray inhalt = Lesen(ordner.filePath(u"Ablage/"_qs + datei));
+        QCOMPARE(inhalt.startsWith("%PDF-"), neu);
+        if (!neu)
+            QCOMPARE(inhalt, alt);
+    }
+    QCOMPARE(QDir(ordner.filePath(u"Ablage"_qs)).entryList(QDir::Files).size(),
+             datei.isEmpty() ? 0 : 1);
+}
+
+QTEST_MAIN(tst_Gesamtpdf)
+#include "tst_gesamtpdf.moc"
