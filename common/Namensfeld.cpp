@@ -3,14 +3,68 @@
 #include "common/Schrift.h"
 
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QValidator>
 
-#include <limits>
+#include <utility>
+
+namespace {
+
+// Refuses every text longer than the limit. The box's own limit lies one character above
+// it, so a long paste costs no more than that, and the cut text is then refused whole.
+class Laengengrenze : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override {
+        if (text.size() <= Namenslaenge_max)
+            return Acceptable;
+        m_zuLang = true;
+        return Invalid;
+    }
+
+    // Whether a refusal since the last call was for the length.
+    bool zuLangGewesen() const { return std::exchange(m_zuLang, false); }
+
+private:
+    mutable bool m_zuLang = false;
+};
+
+void melden(QLineEdit* feld) {
+    QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
+                        Namensfeld_Laengenmeldung(), QMessageBox::Ok, feld->window());
+    meldung.exec();
+}
+
+} // namespace
+
+QString Namensfeld_Laengenmeldung() {
+    return QStringLiteral("Namen und Initialen dürfen höchstens %1 Zeichen lang sein.\n"
+                          "Die Eingabe wurde nicht übernommen.")
+        .arg(QLocale(QLocale::German, QLocale::Germany).toString(Namenslaenge_max));
+}
 
 QLineEdit* Namensfeld(QWidget* eltern, const QString& name) {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(name);
     feld->setFont(Fensterschrift(14.25));
-    // Names of any length: the toolkit would cut them at 32767 characters.
-    feld->setMaxLength(std::numeric_limits<int>::max());
+    feld->setMaxLength(Namenslaenge_max + 1);
+    auto* grenze = new Laengengrenze(feld);
+    feld->setValidator(grenze);
+    QObject::connect(feld, &QLineEdit::inputRejected, feld, [feld, grenze] {
+        if (!grenze->zuLangGewesen())
+            return;
+        // The box takes its old text back once the refusing edit has finished; the message
+        // comes after that, never in the middle of the edit.
+        QMetaObject::invokeMethod(
+            feld,
+            [feld = QPointer<QLineEdit>(feld)] {
+                if (feld)
+                    melden(feld);
+            },
+            Qt::QueuedConnection);
+    });
     return feld;
 }

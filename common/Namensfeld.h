@@ -1,6 +1,12 @@
 #pragma once
 // The one text box for names and initials, used by every window that asks for one, so
 // that whatever holds for a name holds everywhere: font, length, how a paste is taken.
+//
+// A box takes at most Namenslaenge_max characters. An edit that would make the text
+// longer (typing, pasting, dropping) is refused as a whole and explained in a message:
+// the box never cuts a text silently, so a number is always computed from the text shown.
+
+#include "common/Namenslaenge.h"
 
 #include <QString>
 
@@ -8,3 +14,6 @@ class QLineEdit;
 class QWidget;
 
 QLineEdit* Namensfeld(QWidget* eltern, const QString& name);
+
+// The message shown when an edit is refused for its length.
+QString Namensfeld_Laengenmeldung();
