@@ -5,6 +5,7 @@
 // A box takes at most Namenslaenge_max characters. An edit that would make the text
 // longer (typing, pasting, dropping) is refused as a whole and explained in a message:
 // the box never cuts a text silently, so a number is always computed from the text shown.
+// Text the program puts in (a profile) must keep to the limit as well.
 
 #include "common/Namenslaenge.h"
 

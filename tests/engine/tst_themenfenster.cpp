@@ -2,6 +2,7 @@
 // typing, choosing list entries, clicking "&Deuten".
 
 #include "Fensterbedienung.h"
+#include "common/Namenslaenge.h"
 #include "engine/Datumsfelder.h"
 #include "engine/f_Geburtszahl.h"
 #include "engine/f_Namenszahl.h"
@@ -440,10 +441,11 @@ void tst_Themenfenster::namenszahlZeilenzahl() {
 void tst_Themenfenster::namenszahlLangerName() {
     auto fenster = Fenster(u"Namenszahl"_qs);
     auto* eingabe = fenster->findChild<QLineEdit*>(u"Eingabe"_qs);
-    eingabe->setText(QString(40000, u'A') + u'B');
-    QCOMPARE(eingabe->text().size(), 40001);
+    // The longest name a box takes is computed whole: 999 + 2 = 1001, reduced 2.
+    eingabe->setText(QString(Namenslaenge_max - 1, u'A') + u'B');
+    QCOMPARE(eingabe->text().size(), Namenslaenge_max);
     deuten(fenster.get());
-    QCOMPARE(Ausgabepuffer().Deutungszahl, 6);
+    QCOMPARE(Ausgabepuffer().Deutungszahl, 2);
 }
 
 void tst_Themenfenster::geburtszahl_data() {
