@@ -5,11 +5,10 @@
 #include "tables/Geburtstagstexte.h"
 
 Ergebnis Geburtstag_berechnen(const QString& tagText) {
-    bool ganzeZahl = false;
-    const int d = tagText.trimmed().toInt(&ganzeZahl);
-    if (!ganzeZahl || d < 1 || d > 31)
+    const std::optional<Zahl> d = Ganzzahltext(tagText);
+    if (!d || *d < 1 || *d > 31)
         return {};
-    return {d, true};
+    return {static_cast<int>(*d), true};
 }
 
 void Geburtstag_ausgeben(int d) {

@@ -48,6 +48,7 @@ QString Name_aufbereiten(const QString& text) {
             ergebnis += u"UE";
             break;
         case u'ß':
+        case u'\u1E9E': // capital sharp s, outside the code page but typed as such
             ergebnis += u"SS";
             break;
         default:
@@ -150,12 +151,46 @@ Zahl Datumssumme(QStringView tagText, int monat, QStringView jahrText) {
     return Ziffernsumme(tagText) + Quersumme(std::max(monat, 0)) + Ziffernsumme(jahrText);
 }
 
-bool Datum_pruefen(double tag, int monat, double jahr) {
+bool Datum_pruefen(Zahl tag, int monat, Zahl jahr) {
     return tag > 0 && tag < 32 && monat > 0 && monat < 13 && jahr > 1583;
 }
 
 bool Datum_pruefen(QStringView tagText, int monat, QStringView jahrText) {
-    return Datum_pruefen(Fuehrende_Zahl(tagText), monat, Fuehrende_Zahl(jahrText));
+    return Datum_pruefen(Datumszahl(tagText), monat, Datumszahl(jahrText));
+}
+
+namespace {
+
+qsizetype blanksUeberspringen(QStringView text, qsizetype i) {
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    return i;
+}
+
+bool istZiffer(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+Zahl Datumszahl(QStringView text) {
+    constexpr Zahl groesste = std::numeric_limits<Zahl>::max();
+    Zahl wert = 0;
+    for (qsizetype i = blanksUeberspringen(text, 0); i < text.size() && istZiffer(text[i]); ++i) {
+        const int ziffer = text[i].unicode() - u'0';
+        wert = wert > (groesste - ziffer) / 10 ? groesste : wert * 10 + ziffer;
+    }
+    return wert;
+}
+
+std::optional<Zahl> Ganzzahltext(QStringView text) {
+    qsizetype i = blanksUeberspringen(text, 0);
+    const qsizetype anfang = i;
+    while (i < text.size() && istZiffer(text[i]))
+        ++i;
+    if (i == anfang || blanksUeberspringen(text, i) != text.size())
+        return std::nullopt;
+    return Datumszahl(text);
 }
 
 double Fuehrende_Zahl(QStringView text) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 using Zahl = std::int64_t;
 
@@ -21,9 +22,9 @@ struct Summe {
     friend bool operator==(const Summe&, const Summe&) = default;
 };
 
-// Upper-cases by the German rules and writes out Ä, Ö, Ü as AE, OE, UE and ß as SS.
-// Input is normalised to NFC first; characters outside Windows-1252 are kept
-// unchanged, so they never turn into counted letters.
+// Upper-cases by the German rules and writes out Ä, Ö, Ü as AE, OE, UE and ß
+// (and its capital ẞ) as SS. Input is normalised to NFC first; other characters
+// outside Windows-1252 are kept unchanged, so they never turn into counted letters.
 QString Name_aufbereiten(const QString& text);
 
 int Buchstabenwert(QChar c); // "A".."Z" -> 1..26, else 0
@@ -40,9 +41,18 @@ int Zahl_reduzieren(Zahl n); // 0 stays 0, every positive n ends in 1..9
 
 // Sum of every decimal digit of the day text, the month number and the year text.
 Zahl Datumssumme(QStringView tagText, int monat, QStringView jahrText);
-// Day 1..31, month 1..12, year after 1583; nothing else is checked.
-bool Datum_pruefen(double tag, int monat, double jahr);
+// Day 1..31, month 1..12, year after 1583; nothing else is checked. Day and
+// year texts are valued by Datumszahl.
+bool Datum_pruefen(Zahl tag, int monat, Zahl jahr);
 bool Datum_pruefen(QStringView tagText, int monat, QStringView jahrText);
+
+// The whole number a day or year text begins with: leading blanks skipped, then
+// its digits; no sign, no fraction ("0.5" is 0, "+3" is 0, " 5" and "05" are 5).
+// A number too long for 64 bits stays at the largest value.
+Zahl Datumszahl(QStringView text);
+// A text that is a whole number and nothing else, blanks around it allowed:
+// its value by Datumszahl; nothing for a sign, a fraction or any other character.
+std::optional<Zahl> Ganzzahltext(QStringView text);
 
 // The leading-number rule: leading blanks skipped, the longest leading number
 // (sign, digits, an optional fraction) taken, 0 when there is none.

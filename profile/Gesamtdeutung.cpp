@@ -9,7 +9,7 @@
 #include "engine/Regeln.h"
 #include "engine/Tageszahl.h"
 
-#include <cmath>
+#include <array>
 
 namespace {
 
@@ -52,11 +52,12 @@ Fenster initialen(const Profileingabe& e) {
                    [&](int n) { Initialen_ausgeben(e.initialen, n); });
 }
 
-// The day comes from the birth day text by the leading-number rule; a value
-// with a fraction, which only a loaded profile can bring, is passed over.
+// The day is the number the birth day text begins with, as for the dates; a
+// day with a fraction ("5.5"), which only a loaded profile can bring, is passed
+// over rather than read as another day.
 Fenster geburtstag(const Profileingabe& e) {
-    const double tag = Fuehrende_Zahl(e.geburt.tag);
-    const bool ganz = tag > 0 && tag < 32 && tag == std::floor(tag);
+    const Zahl tag = Datumszahl(e.geburt.tag);
+    const bool ganz = tag > 0 && tag < 32 && Fuehrende_Zahl(e.geburt.tag) == double(tag);
     return mitZahl({ganz ? static_cast<int>(tag) : 0, ganz}, Fenster::Ausgabe1,
                    [](int d) { Geburtstag_ausgeben(d); });
 }

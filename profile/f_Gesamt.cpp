@@ -5,6 +5,7 @@
 #include "common/Namensfeld.h"
 #include "common/Schrift.h"
 #include "engine/Datumsfelder.h"
+#include "engine/Regeln.h"
 #include "profile/Gesamtangaben.h"
 #include "profile/Gesamtdeutung.h"
 #include "profile/Profildatei.h"
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -53,17 +53,10 @@ QGroupBox* Gruppe(QWidget* eltern, const QString& name, const QString& titel, co
     return gruppe;
 }
 
-// The whole text as a number, blanks around it allowed; nothing when it is none.
-std::optional<double> Zahlentext(const QString& text) {
-    static const QRegularExpression zahl(
-        QStringLiteral("^ *[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+) *$"));
-    if (!zahl.match(text).hasMatch())
-        return std::nullopt;
-    return text.trimmed().toDouble();
-}
-
-bool imBereich(const QString& text, double von, double bis) {
-    const std::optional<double> wert = Zahlentext(text);
+// The whole text as a whole number, blanks around it allowed; a sign or a
+// fraction makes it none, as everywhere dates are read.
+bool imBereich(const QString& text, Zahl von, Zahl bis) {
+    const std::optional<Zahl> wert = Ganzzahltext(text);
     return wert && *wert >= von && *wert <= bis;
 }
 

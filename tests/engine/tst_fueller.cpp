@@ -30,6 +30,7 @@ void tst_Fueller::geburtstagBerechnen_data() {
     QTest::newRow("32") << u"32"_qs << 0;
     QTest::newRow("letter after digits") << u"7a"_qs << 0;
     QTest::newRow("fraction") << u"5.0"_qs << 0;
+    QTest::newRow("pasted plus sign") << u"+3"_qs << 0;
     QTest::newRow("empty") << QString() << 0;
 }
 

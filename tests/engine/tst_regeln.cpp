@@ -21,6 +21,8 @@ private slots:
     void datumssumme();
     void datumPruefen_data();
     void datumPruefen();
+    void datumszahl_data();
+    void datumszahl();
     void fuehrendeZahl_data();
     void fuehrendeZahl();
     void zahlAlsText_data();
@@ -34,6 +36,7 @@ void tst_Regeln::aufbereiten_data() {
     QTest::newRow("Jürgen Strauß") << u"Jürgen Strauß"_qs << u"JUERGEN STRAUSS"_qs;
     QTest::newRow("all umlauts, the last one included") << u"äöüß"_qs << u"AEOEUESS"_qs;
     QTest::newRow("capital umlauts") << u"ÄÖÜß"_qs << u"AEOEUESS"_qs;
+    QTest::newRow("capital sharp s like small") << u"STRAU\u1E9E"_qs << u"STRAUSS"_qs;
     QTest::newRow("decomposed u-umlaut") << u"Mu\u0308ller"_qs << u"MUELLER"_qs;
     QTest::newRow("accented letter stays accented") << u"é"_qs << u"É"_qs;
     QTest::newRow("dotless i is no I") << u"\u0131"_qs << u"\u0131"_qs;
@@ -58,6 +61,8 @@ void tst_Regeln::summen_data() {
                             << Summe{31, true};
     QTest::newRow("Jürgen Strauß")
         << u"Jürgen Strauß"_qs << Summe{197, true} << Summe{144, true} << Summe{53, true};
+    QTest::newRow("STRAUẞ counts like Strauß")
+        << u"STRAU\u1E9E"_qs << Summe{117, true} << Summe{95, true} << Summe{22, true};
     QTest::newRow("Hans-Peter 2000")
         << u"Hans-Peter 2000"_qs << Summe{108, true} << Summe{95, true} << Summe{11, true};
     QTest::newRow("Maria Meier") << u"Maria Meier"_qs << Summe{92, true} << Summe{62, true}
@@ -168,6 +173,12 @@ void tst_Regeln::datumPruefen_data() {
     QTest::newRow("empty year") << u"1"_qs << 1 << QString() << false;
     QTest::newRow("leading blanks") << u"  5"_qs << 5 << u" 1985"_qs << true;
     QTest::newRow("letter first") << u"a5"_qs << 5 << u"1985"_qs << false;
+    QTest::newRow("day 0.5 is day 0") << u"0.5"_qs << 7 << u"1970"_qs << false;
+    QTest::newRow("day +3 begins with no digit") << u"+3"_qs << 7 << u"1970"_qs << false;
+    QTest::newRow("day -3 begins with no digit") << u"-3"_qs << 7 << u"1970"_qs << false;
+    QTest::newRow("year 1583.5 is 1583") << u"1"_qs << 7 << u"1583.5"_qs << false;
+    QTest::newRow("day 31.9 is 31") << u"31.9"_qs << 7 << u"1970"_qs << true;
+    QTest::newRow("day 05 is 5") << u"05"_qs << 7 << u"1970"_qs << true;
 }
 
 void tst_Regeln::datumPruefen() {
@@ -176,6 +187,38 @@ void tst_Regeln::datumPruefen() {
     QFETCH(QString, jahr);
     QFETCH(bool, gueltig);
     QCOMPARE(Datum_pruefen(tag, monat, jahr), gueltig);
+}
+
+// Ganzzahltext gives -1 where the text is no whole number.
+void tst_Regeln::datumszahl_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("wert");
+    QTest::addColumn<qint64>("ganz");
+    QTest::newRow("plain") << u"5"_qs << qint64(5) << qint64(5);
+    QTest::newRow("leading blank") << u" 5"_qs << qint64(5) << qint64(5);
+    QTest::newRow("leading zero") << u"05"_qs << qint64(5) << qint64(5);
+    QTest::newRow("blanks around") << u" 1968 "_qs << qint64(1968) << qint64(1968);
+    QTest::newRow("fraction cut off") << u"0.5"_qs << qint64(0) << qint64(-1);
+    QTest::newRow("year with fraction") << u"1583.5"_qs << qint64(1583) << qint64(-1);
+    QTest::newRow("plus sign") << u"+3"_qs << qint64(0) << qint64(-1);
+    QTest::newRow("minus sign") << u"-3"_qs << qint64(0) << qint64(-1);
+    QTest::newRow("letters after digits") << u"7a"_qs << qint64(7) << qint64(-1);
+    QTest::newRow("blank inside") << u"19 68"_qs << qint64(19) << qint64(-1);
+    QTest::newRow("tab is no blank") << u"\t5"_qs << qint64(0) << qint64(-1);
+    QTest::newRow("Arabic-Indic digit is no digit") << u"\u0665"_qs << qint64(0) << qint64(-1);
+    QTest::newRow("empty") << QString() << qint64(0) << qint64(-1);
+    QTest::newRow("blanks only") << u"   "_qs << qint64(0) << qint64(-1);
+    QTest::newRow("too long for 64 bits stays largest")
+        << QString(400, u'9') << std::numeric_limits<qint64>::max()
+        << std::numeric_limits<qint64>::max();
+}
+
+void tst_Regeln::datumszahl() {
+    QFETCH(QString, text);
+    QFETCH(qint64, wert);
+    QFETCH(qint64, ganz);
+    QCOMPARE(Datumszahl(text), wert);
+    QCOMPARE(Ganzzahltext(text).value_or(-1), ganz);
 }
 
 void tst_Regeln::fuehrendeZahl_data() {

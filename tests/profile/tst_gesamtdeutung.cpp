@@ -118,6 +118,21 @@ void tst_Gesamtdeutung::abschnitte_data() {
     QTest::newRow("Tag 5.5 aus einem Profil: Geburtstag übergangen")
         << Eingabe(u"Anna"_qs, u"AB"_qs, {u"5.5"_qs, u"3"_qs, u"1968"_qs}, januar2000, alle)
         << u"22311.11"_qs;
+    QTest::newRow("Tag 0.5 ist Tag 0")
+        << Eingabe(u"Anna"_qs, u"AB"_qs, {u"0.5"_qs, u"3"_qs, u"1968"_qs}, januar2000, alle)
+        << u"2..11.11"_qs;
+    QTest::newRow("Tag +3 beginnt mit keiner Ziffer")
+        << Eingabe(u"Anna"_qs, u"AB"_qs, {u"+3"_qs, u"3"_qs, u"1968"_qs}, januar2000, alle)
+        << u"2..11.11"_qs;
+    QTest::newRow("Geburtsjahr 1583.5 ist 1583")
+        << Eingabe(u"Anna"_qs, u"AB"_qs, {u"7"_qs, u"3"_qs, u"1583.5"_qs}, januar2000, alle)
+        << u"2..11111"_qs;
+    QTest::newRow("Tagesjahr 1583.5 ist 1583")
+        << Eingabe(u"Anna"_qs, u"AB"_qs, maerz68, {u"1"_qs, u"1"_qs, u"1583.5"_qs}, alle)
+        << u"22.11111"_qs;
+    QTest::newRow("Tag mit Leerzeichen und Null davor")
+        << Eingabe(u"Anna"_qs, u"AB"_qs, {u" 05"_qs, u"3"_qs, u"1968"_qs}, januar2000, alle)
+        << u"22311111"_qs;
     QTest::newRow("Tag 32") << Eingabe(u"Anna"_qs, u"AB"_qs, {u"32"_qs, u"3"_qs, u"1968"_qs},
                                        januar2000, alle)
                             << u"2..11.11"_qs;

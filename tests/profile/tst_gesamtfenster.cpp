@@ -426,6 +426,15 @@ void tst_Gesamtfenster::pruefen_data() {
         << u"Anna"_qs << u"AB"_qs << u"7a"_qs << 2 << u"1968"_qs << QStringList{Datumsfehler};
     QTest::newRow("Leerzeichen in der Zahl")
         << u"Anna"_qs << u"AB"_qs << u"7"_qs << 2 << u"19 68"_qs << QStringList{Datumsfehler};
+    QTest::newRow("Tag 0.5 eingefügt")
+        << u"Anna"_qs << u"AB"_qs << u"0.5"_qs << 2 << u"1968"_qs << QStringList{Datumsfehler};
+    QTest::newRow("Tag 5.0 eingefügt")
+        << u"Anna"_qs << u"AB"_qs << u"5.0"_qs << 2 << u"1968"_qs << QStringList{Datumsfehler};
+    QTest::newRow("Tag +3 eingefügt")
+        << u"Anna"_qs << u"AB"_qs << u"+3"_qs << 2 << u"1968"_qs << QStringList{Datumsfehler};
+    QTest::newRow("Jahr 1583.5 eingefügt")
+        << u"Anna"_qs << u"AB"_qs << u"7"_qs << 2 << u"1583.5"_qs << QStringList{Datumsfehler};
+    QTest::newRow("Tag 05") << u"Anna"_qs << u"AB"_qs << u"05"_qs << 2 << u"1968"_qs << keine;
     QTest::newRow("kein Monat") << u"Anna"_qs << u"AB"_qs << u"7"_qs << -1 << u"1968"_qs
                                 << QStringList{Datumsfehler};
 }
