@@ -1,12 +1,16 @@
 // ziru_bildwandler: renders one SVG drawing to a raster picture of a fixed pixel size.
 //
 //   ziru_bildwandler <eingabe.svg> <ausgabe.(JPG|png)> <breite> <hoehe> [--klein]
+//                    [--ohne-namen] [--ausschnitt=x,y,breite,hoehe]
 //
 // Runs at build time and writes the card and rune pictures that the program loads.
 // JPEG files get a white background (JPEG has no transparency), PNG files keep it.
 // Font-family lists are narrowed to their first installed family before rendering.
 // With --klein every element whose class list contains "detail" is left out together
 // with its children, so that small pictures stay calm; the enlarged card shows them.
+// With --ohne-namen the elements of class "name" go too (where a caption beside the
+// picture names it), and --ausschnitt renders only that part of the drawing, in the
+// drawing's own units, so that its middle fills a very small picture.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +21,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRectF>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -34,11 +39,29 @@ int fehler(const QString& text) {
     return 1;
 }
 
-bool istDetail(const QXmlStreamAttributes& attribute) {
+bool hatKlasse(const QXmlStreamAttributes& attribute, const QStringList& gesucht) {
     const auto klassen = attribute.value(QStringLiteral("class"))
                              .toString()
                              .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return klassen.contains(QStringLiteral("detail"));
+    for (const QString& klasse : klassen)
+        if (gesucht.contains(klasse))
+            return true;
+    return false;
+}
+
+// "x,y,breite,hoehe" with a positive size; an empty rectangle otherwise.
+QRectF ausschnittLesen(const QString& text) {
+    const QStringList teile = text.split(QLatin1Char(','));
+    if (teile.size() != 4)
+        return {};
+    qreal werte[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        werte[i] = teile.at(i).trimmed().toDouble(&ok);
+        if (!ok)
+            return {};
+    }
+    return werte[2] > 0 && werte[3] > 0 ? QRectF(werte[0], werte[1], werte[2], werte[3]) : QRectF();
 }
 
 // QtSvg takes a font-family list such as "DejaVu Serif, Liberation Serif, serif" as one
@@ -77,14 +100,14 @@ QString schriftAnpassen(const QString& name, const QString& wert) {
 // every "detail" element with its subtree. Elements are written by their qualified names
 // with the namespace declarations as plain attributes, so the output keeps the prefixes of
 // the input (the namespace-aware writer would invent its own).
-QByteArray aufbereiten(const QByteArray& svg, bool ohneDetails, QString* meldung) {
+QByteArray aufbereiten(const QByteArray& svg, const QStringList& weglassen, QString* meldung) {
     QXmlStreamReader leser(svg);
     QByteArray ergebnis;
     QXmlStreamWriter schreiber(&ergebnis);
     while (!leser.atEnd()) {
         switch (leser.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (ohneDetails && istDetail(leser.attributes())) {
+            if (hatKlasse(leser.attributes(), weglassen)) {
                 leser.skipCurrentElement();
                 break;
             }
@@ -137,10 +160,24 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
 
     QStringList argumente = QCoreApplication::arguments().mid(1);
-    const bool klein = argumente.removeAll(QStringLiteral("--klein")) > 0;
+    QStringList weglassen;
+    if (argumente.removeAll(QStringLiteral("--klein")) > 0)
+        weglassen << QStringLiteral("detail");
+    if (argumente.removeAll(QStringLiteral("--ohne-namen")) > 0)
+        weglassen << QStringLiteral("name");
+    QRectF ausschnitt;
+    const QString ausschnittsvorsilbe = QStringLiteral("--ausschnitt=");
+    for (qsizetype i = argumente.size() - 1; i >= 0; --i) {
+        if (!argumente.at(i).startsWith(ausschnittsvorsilbe))
+            continue;
+        ausschnitt = ausschnittLesen(argumente.takeAt(i).mid(ausschnittsvorsilbe.size()));
+        if (ausschnitt.isEmpty())
+            return fehler(QStringLiteral("ungültiger Ausschnitt, erwartet x,y,breite,hoehe"));
+    }
     if (argumente.size() != 4)
         return fehler(QStringLiteral("Aufruf: ziru_bildwandler <eingabe.svg> <ausgabe.(JPG|png)> "
-                                     "<breite> <hoehe> [--klein]"));
+                                     "<breite> <hoehe> [--klein] [--ohne-namen] "
+                                     "[--ausschnitt=x,y,breite,hoehe]"));
 
     const QString eingabe = argumente.at(0);
     const QString ausgabe = argumente.at(1);
@@ -163,13 +200,15 @@ int main(int argc, char* argv[]) {
     QByteArray svg = datei.readAll();
     datei.close();
     QString meldung;
-    svg = aufbereiten(svg, klein, &meldung);
+    svg = aufbereiten(svg, weglassen, &meldung);
     if (svg.isEmpty())
         return fehler(QStringLiteral("%1: %2").arg(eingabe, meldung));
 
     QSvgRenderer zeichner(svg);
     if (!zeichner.isValid())
         return fehler(QStringLiteral("%1 ist kein gültiges SVG").arg(eingabe));
+    if (!ausschnitt.isEmpty())
+        zeichner.setViewBox(ausschnitt);
 
     QImage gross(breite * Ueberabtastung, hoehe * Ueberabtastung,
                  QImage::Format_ARGB32_Premultiplied);
