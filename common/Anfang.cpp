@@ -142,6 +142,35 @@ QString Dateidialog(QWidget* besitzer, const QString& titel, QString& ordner,
     return datei.fileName();
 }
 
+namespace {
+
+bool Ersetzen_erlaubt(const Dateidialogwunsch& wunsch, const QFileInfo& datei) {
+    return QMessageBox::question(wunsch.besitzer, wunsch.titel,
+                                 QStringLiteral("Die Datei „%1“ ist bereits vorhanden.\n"
+                                                "Möchten Sie sie ersetzen?")
+                                     .arg(QDir::toNativeSeparators(datei.absoluteFilePath())),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+} // namespace
+
+QString Zieldatei_waehlen(Dateidialogwunsch wunsch) {
+    wunsch.modus = Modus_speichern;
+    for (;;) {
+        const QString gewaehlt = auswaehlen(wunsch);
+        if (gewaehlt.isEmpty())
+            return {};
+        const QFileInfo datei(mitEndung(gewaehlt, wunsch.endung, wunsch.modus));
+        // The dialog itself has asked about the name it returned.
+        const bool gefragt = datei.filePath() == gewaehlt;
+        if (gefragt || !datei.isFile() || Ersetzen_erlaubt(wunsch, datei))
+            return datei.absoluteFilePath();
+        wunsch.ordner = datei.absolutePath();
+        wunsch.dateiname = datei.fileName();
+    }
+}
+
 QString Datei_oeffnen_Dialog(QWidget* besitzer, const QString& titel, QString& ordner,
                              const QString& dateiname, const QString& filter,
                              const QString& endung) {

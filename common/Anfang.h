@@ -45,6 +45,13 @@ QString Datei_speichern_Dialog(QWidget* besitzer, const QString& titel, QString&
                                const QString& dateiname, const QString& filter,
                                const QString& endung);
 
+// The save dialog for a file the program writes beside the profiles (a
+// printout): the chosen full path, `endung` added to a name typed without one,
+// or "" on cancel. An existing file is replaced only after the user agreed,
+// also when the extension was added after the dialog had closed; declining
+// shows the dialog again. The working directory stays as it is.
+QString Zieldatei_waehlen(Dateidialogwunsch wunsch);
+
 // "label|pattern|label|pattern" as name filters "label (pattern)". Patterns
 // separated by ";" are listed with blanks, and "*.*" means every file.
 QStringList Namensfilter(const QString& filter);

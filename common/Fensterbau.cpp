@@ -36,13 +36,11 @@ QFrame* Band(QWidget* eltern, const QString& name, const QRect& ort, const QColo
     return band;
 }
 
-QLabel* Titel(QWidget* eltern, const QString& name, const QRect& ort, const QFont& schrift) {
-    auto* titel = new QLabel(eltern);
+Kopfzeile* Titel(QWidget* eltern, const QString& name, const QRect& ort, const QFont& schrift) {
+    auto* titel = new Kopfzeile(eltern);
     titel->setObjectName(name);
     titel->setGeometry(ort);
     titel->setFont(schrift);
-    titel->setTextFormat(Qt::PlainText); // names typed by the user are shown as typed
-    titel->setAlignment(Qt::AlignCenter);
     return titel;
 }
 

@@ -3,6 +3,8 @@
 // twips, the program's two fonts, the coloured bands behind headings and the
 // buttons with their tooltips.
 
+#include "common/Kopfzeile.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -32,8 +34,9 @@ QFont Festbreitenschrift(qreal punkt, bool fett);
 // A filled rectangle; with `rahmen` a thin border in the window-text colour.
 QFrame* Band(QWidget* eltern, const QString& name, const QRect& ort, const QColor& farbe,
              bool rahmen = false);
-// A single-line label on a band: centred, plain text, transparent.
-QLabel* Titel(QWidget* eltern, const QString& name, const QRect& ort, const QFont& schrift);
+// A single-line label on a band: centred, plain text, transparent; a text too
+// long for it is cut short with "…".
+Kopfzeile* Titel(QWidget* eltern, const QString& name, const QRect& ort, const QFont& schrift);
 // A fixed caption, plain text, at its given place.
 QLabel* Beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort);
 // A push button; a focused one takes Enter itself, anywhere else Enter goes to the

@@ -115,6 +115,14 @@ void f_Buchstabenausgabe::Form_Load() {
     Text_aufbauen(buchstabe);
 }
 
+void f_Buchstabenausgabe::Buchstaben_waehlen(int buchstabe) {
+    const int position = qBound(1, buchstabe, Buchstaben);
+    if (Slider1->value() == position)
+        Text_aufbauen(position);
+    else
+        Slider1->setValue(position); // takes the letter over like a move
+}
+
 void f_Buchstabenausgabe::Text_aufbauen(int buchstabe) {
     m_text = Buchstabentext(buchstabe);
     Ausgabe->setText(Textzeilen().join(u'\n'));

@@ -1,6 +1,7 @@
 #pragma once
 // The letter window: the meaning of one letter, and a slider to step through
-// all 26. It opens on Buchstabennummer() and sets it whenever the slider moves.
+// all 26. It opens on Buchstabennummer() and sets it whenever the slider moves;
+// a letter chosen in the overview while it is open is shown at once.
 
 #include <QDialog>
 #include <QStringList>
@@ -14,6 +15,8 @@ class f_Buchstabenausgabe : public QDialog {
 public:
     explicit f_Buchstabenausgabe(QWidget* eltern = nullptr);
 
+    // Shows the letter chosen in the overview at once, thumb included.
+    void Buchstaben_waehlen(int buchstabe);
     // The lines of the text shown: the body of printout and clipboard.
     QStringList Textzeilen() const;
 

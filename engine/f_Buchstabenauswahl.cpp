@@ -91,8 +91,10 @@ void f_Buchstabenauswahl::Verbinden() {
     connect(Command27, &QPushButton::clicked, this, &QDialog::close);
 }
 
-// An open letter window only comes to the front; its slider keeps its letter.
+// An open letter window comes to the front showing the chosen letter.
 void f_Buchstabenauswahl::Buchstabe_Click(int nummer) {
     Buchstabennummer() = nummer;
+    if (f_Buchstabenausgabe* offen = Einzelfenster<f_Buchstabenausgabe>::offen())
+        offen->Buchstaben_waehlen(nummer);
     Einzelfenster<f_Buchstabenausgabe>::zeigen();
 }

@@ -1,24 +1,30 @@
 #include "results/Druckausgabe.h"
 
+#include "common/Anfang.h"
 #include "common/Drucker.h"
 #include "common/Fensterbau.h"
 #include "common/Produkt.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTextLayout>
 
 namespace {
 
 constexpr qreal Textgroesse = 10; // points, body of the printout
+// Millimetres left, top, right and bottom.
+const QMarginsF Seitenraender(20, 15, 20, 15);
 
-// Writes line after line from the top of the page; a line that no longer fits
-// starts a new page.
+// Writes line after line from the top of the page. A line wider than the page
+// goes on in further lines; one that no longer fits starts a new page.
 class Seitenschreiber {
 public:
     Seitenschreiber(QPainter& maler, QPagedPaintDevice& geraet)
@@ -28,41 +34,103 @@ public:
     void schreiben(const QString& text, const QFont& schrift) {
         m_maler.setFont(schrift);
         const QFontMetrics masse = m_maler.fontMetrics();
-        if (m_y > 0 && m_y + masse.height() > m_geraet.height()) {
-            m_geraet.newPage();
-            m_y = 0;
+        for (const QString& stueck : umbrechen(text, schrift)) {
+            if (m_y > 0 && m_y + masse.height() > m_geraet.height()) {
+                m_geraet.newPage();
+                m_y = 0;
+            }
+            m_maler.drawText(0, m_y + masse.ascent(), stueck);
+            m_y += masse.lineSpacing();
         }
-        m_maler.drawText(0, m_y + masse.ascent(), text);
-        m_y += masse.lineSpacing();
     }
 
 private:
+    // At word boundaries where there are any, anywhere else.
+    QStringList umbrechen(const QString& text, const QFont& schrift) const {
+        QTextLayout satz(text, schrift, &m_geraet);
+        QTextOption art;
+        art.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        satz.setTextOption(art);
+        QStringList stuecke;
+        satz.beginLayout();
+        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+            zeile.setLineWidth(m_geraet.width());
+            stuecke << text.mid(zeile.textStart(), zeile.textLength());
+        }
+        satz.endLayout();
+        if (stuecke.isEmpty())
+            stuecke << text;
+        return stuecke;
+    }
+
     QPainter& m_maler;
     QPagedPaintDevice& m_geraet;
     int m_y = 0;
 };
 
-void Nicht_gedruckt(QWidget* besitzer) {
-    QMessageBox::warning(besitzer, QStringLiteral("Ziru-Fehlermeldung"),
-                         QStringLiteral("Der Ausdruck konnte nicht erstellt werden."));
+void Meldung(QWidget* besitzer, const QString& text) {
+    QMessageBox::warning(besitzer, QStringLiteral("Ziru-Fehlermeldung"), text);
+}
+
+// Why a file could not be written, in words the user can act on.
+QString Schreibfehlergrund(const QString& datei) {
+    const QFileInfo ziel(datei);
+    const QFileInfo ordner(ziel.absolutePath());
+    if (ziel.isDir())
+        return QStringLiteral("Unter diesem Namen besteht bereits ein Ordner.");
+    if (!ordner.isDir())
+        return QStringLiteral("Der Ordner ist nicht vorhanden.");
+    if ((ziel.exists() && !ziel.isWritable()) || !ordner.isWritable())
+        return QStringLiteral("Keine Berechtigung.");
+    return QStringLiteral("Die Datei ließ sich nicht schreiben, vielleicht ist der "
+                          "Datenträger voll.");
+}
+
+// Written to a temporary file that replaces the target only when complete, so a
+// failed printout never destroys an earlier one.
+bool Pdf_schreiben(const QString& datei, const QPageLayout& seite, const QStringList& zeilen) {
+    QSaveFile ziel(datei);
+    if (!ziel.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter pdf(&ziel);
+    pdf.setCreator(QStringLiteral("Ziru"));
+    pdf.setPageLayout(seite);
+    if (!Seiten_drucken(pdf, zeilen)) {
+        ziel.cancelWriting();
+        return false;
+    }
+    return ziel.commit();
+}
+
+void Als_Pdf_speichern(const QString& datei, const QStringList& zeilen, QWidget* besitzer) {
+    if (!Pdf_schreiben(datei, Programmdrucker().pageLayout(), zeilen))
+        Meldung(besitzer, QStringLiteral("Der Ausdruck konnte nicht in %1 gespeichert werden: %2")
+                              .arg(QDir::toNativeSeparators(datei), Schreibfehlergrund(datei)));
+}
+
+// The save dialog, pre-filled with `vorschlag`; asks before replacing a file.
+QString Pdf_Datei_waehlen(QWidget* besitzer, const QString& vorschlag) {
+    const QFileInfo datei(vorschlag);
+    return Zieldatei_waehlen({besitzer,
+                              QStringLiteral("Ausdruck als PDF-Datei speichern"),
+                              datei.absolutePath(),
+                              datei.fileName(),
+                              {QStringLiteral("PDF-Dateien (*.pdf)")},
+                              QStringLiteral("pdf")});
 }
 
 // Asked only when there is no printer: the printout can go to a PDF file.
-QString Pdf_Datei_erfragen(QWidget* besitzer) {
-    const auto antwort = QMessageBox::question(
-        besitzer, QStringLiteral("Ziru"),
-        QStringLiteral("Es ist kein Drucker eingerichtet.\n\n"
-                       "Möchten Sie den Ausdruck stattdessen als PDF-Datei speichern?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (antwort != QMessageBox::Yes)
-        return QString();
-    QString datei =
-        QFileDialog::getSaveFileName(besitzer, QStringLiteral("Ausdruck als PDF-Datei speichern"),
-                                     QDir::home().filePath(QStringLiteral("Ziru-Ausdruck.pdf")),
-                                     QStringLiteral("PDF-Dateien (*.pdf)"));
-    if (!datei.isEmpty() && !datei.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        datei += QStringLiteral(".pdf");
-    return datei;
+bool Pdf_statt_Drucker(QWidget* besitzer) {
+    return QMessageBox::question(
+               besitzer, QStringLiteral("Ziru"),
+               QStringLiteral("Es ist kein Drucker eingerichtet.\n\n"
+                              "Möchten Sie den Ausdruck stattdessen als PDF-Datei speichern?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+// The printer set-up chose printing into a PDF file.
+bool In_Datei(const QPrinter& drucker) {
+    return drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
 }
 
 } // namespace
@@ -79,6 +147,8 @@ QList<Druckzeile> Druckkopf() {
 }
 
 bool Seiten_drucken(QPagedPaintDevice& geraet, const QStringList& zeilen) {
+    // A printer that cannot print this close to the edge keeps its own margins.
+    geraet.setPageMargins(Seitenraender, QPageLayout::Millimeter);
     QPainter maler;
     if (!maler.begin(&geraet))
         return false;
@@ -91,24 +161,24 @@ bool Seiten_drucken(QPagedPaintDevice& geraet, const QStringList& zeilen) {
     return maler.end();
 }
 
+// Printing into a file, as the set-up may have chosen or as offered when there
+// is no printer, always goes through the save dialog: the user sees where the
+// printout goes and no earlier one is replaced without a question.
 void Ausdrucken(const QStringList& zeilen, QWidget* besitzer) {
     QPrinter& drucker = Programmdrucker();
-    const bool inDatei =
-        drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
-    if (inDatei || !QPrinterInfo::availablePrinters().isEmpty()) {
+    QString datei;
+    if (In_Datei(drucker)) {
+        datei = Pdf_Datei_waehlen(besitzer, drucker.outputFileName());
+    } else if (!QPrinterInfo::availablePrinters().isEmpty()) {
         if (!Seiten_drucken(drucker, zeilen))
-            Nicht_gedruckt(besitzer);
+            Meldung(besitzer, QStringLiteral("Der Ausdruck konnte nicht erstellt werden."));
         return;
+    } else if (Pdf_statt_Drucker(besitzer)) {
+        datei =
+            Pdf_Datei_waehlen(besitzer, QDir::home().filePath(QStringLiteral("Ziru-Ausdruck.pdf")));
     }
-    const QString datei = Pdf_Datei_erfragen(besitzer);
-    if (datei.isEmpty())
-        return;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(datei);
-    pdf.setPageLayout(drucker.pageLayout());
-    if (!Seiten_drucken(pdf, zeilen))
-        Nicht_gedruckt(besitzer);
+    if (!datei.isEmpty())
+        Als_Pdf_speichern(datei, zeilen, besitzer);
 }
 
 QString Zwischenablagetext(const QStringList& zeilen) {

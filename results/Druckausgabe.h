@@ -4,7 +4,8 @@
 //   Druckkopf()          the header lines of every printout
 //   Seiten_drucken()     header and body on any paged device, with page breaks
 //   Ausdrucken()         the print command: the program's printer, or a PDF
-//                        file when no printer is set up
+//                        file chosen in the save dialog when the set-up chose
+//                        one or no printer is set up
 //   Zwischenablagetext() the body with CR LF after every line, as copied
 
 #include <QList>
@@ -23,7 +24,9 @@ struct Druckzeile {
 QList<Druckzeile> Druckkopf();
 
 // Body lines are printed in a fixed-pitch font so that 62-column lines keep
-// their columns. Returns false when the device cannot be printed on.
+// their columns; a line wider than the page (a long heading) wraps. Margins are
+// 20 mm left and right, 15 mm top and bottom. Returns false when the device
+// cannot be printed on.
 bool Seiten_drucken(QPagedPaintDevice& geraet, const QStringList& zeilen);
 
 void Ausdrucken(const QStringList& zeilen, QWidget* besitzer);

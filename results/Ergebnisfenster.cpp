@@ -9,8 +9,12 @@
 
 namespace {
 
-template <typename Fenster> void Zeigen(QWidget* besitzer, bool modal) {
+// `fuellen` reads the buffer into a window that is already open.
+template <typename Fenster> void Zeigen(QWidget* besitzer, bool modal, void (Fenster::*fuellen)()) {
     if (!modal) {
+        // A new result replaces what an open window of its kind shows.
+        if (Fenster* offen = Einzelfenster<Fenster>::offen())
+            (offen->*fuellen)();
         Einzelfenster<Fenster>::zeigen();
         return;
     }
@@ -28,23 +32,23 @@ template <typename Fenster> void Zeigen(QWidget* besitzer, bool modal) {
 void Ergebnis_zeigen(Ergebnisart art, QWidget* besitzer, bool modal) {
     switch (art) {
     case Ergebnisart::Ausgabe1:
-        Zeigen<f_Ausgabe1>(besitzer, modal);
+        Zeigen(besitzer, modal, &f_Ausgabe1::Ausgabe);
         break;
     case Ergebnisart::Ausgabe2:
-        Zeigen<f_Ausgabe2>(besitzer, modal);
+        Zeigen(besitzer, modal, &f_Ausgabe2::Ausgabe);
         break;
     case Ergebnisart::Ausgabe3:
-        Zeigen<f_Ausgabe3>(besitzer, modal);
+        Zeigen(besitzer, modal, &f_Ausgabe3::Ausgabe_fuellen);
         break;
     }
 }
 
-void Bildanzeige_zeigen(QWidget* besitzer) {
-    f_Bildanzeige fenster(besitzer);
+void Bildanzeige_zeigen(QWidget* besitzer, const QString& tarotbilddatei) {
+    f_Bildanzeige fenster(tarotbilddatei, besitzer);
     fenster.exec();
 }
 
-void Runeninfo_zeigen(QWidget* besitzer) {
-    f_Runeninfo fenster(besitzer);
+void Runeninfo_zeigen(QWidget* besitzer, int rune) {
+    f_Runeninfo fenster(rune, besitzer);
     fenster.exec();
 }

@@ -4,10 +4,11 @@
 //   topic window:    X_ausgeben(); Ergebnis_zeigen(Ergebnisart::Ausgabe2);
 //   combined report: X_ausgeben(); Ergebnis_zeigen(Ergebnisart::Ausgabe2, this, true);
 //
-// Modeless, a window of each kind exists once: opening it again brings the
-// open one to the front unchanged. Modal, the window is owned by `besitzer`
-// and the call returns when the user has closed it.
+// Modeless, a window of each kind exists once: a new result refills the open
+// one and brings it to the front. Modal, the window is owned by `besitzer` and
+// the call returns when the user has closed it.
 
+class QString;
 class QWidget;
 
 enum class Ergebnisart {
@@ -20,7 +21,8 @@ enum class Ergebnisart {
 // their own next to the topic window that opened them.
 void Ergebnis_zeigen(Ergebnisart art, QWidget* besitzer = nullptr, bool modal = false);
 
-// Detail windows, always modal and owned by the window that opens them. They
-// read the buffer: Tarotbilddatei for the enlarged card, Deutungszahl for the rune.
-void Bildanzeige_zeigen(QWidget* besitzer);
-void Runeninfo_zeigen(QWidget* besitzer);
+// Detail windows, always modal and owned by the window that opens them. The
+// opener names the card (its Tarotbilddatei) or the rune (its Deutungszahl) it
+// shows itself, which the buffer may no longer hold.
+void Bildanzeige_zeigen(QWidget* besitzer, const QString& tarotbilddatei);
+void Runeninfo_zeigen(QWidget* besitzer, int rune);

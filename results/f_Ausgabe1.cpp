@@ -48,7 +48,7 @@ void f_Ausgabe1::Ausgabe() {
     const Puffer& puffer = Ausgabepuffer();
     Listfeld->clear();
     setWindowTitle(puffer.Fenstertitel);
-    Titelzeile->setText(puffer.Kopfzeile);
+    Titelzeile->Text_setzen(puffer.Kopfzeile);
     Listfeld->addItems(Pufferzeilen());
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class Kopfzeile;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -14,7 +15,7 @@ class f_Ausgabe1 : public QDialog {
 public:
     explicit f_Ausgabe1(QWidget* besitzer = nullptr);
 
-    // Fills the window from the result buffer; runs once, while the window opens.
+    // Fills the window from the result buffer: while it opens, and again for a new result.
     void Ausgabe();
     // Heading and list lines as the window shows them: the body of printout and clipboard.
     QStringList Textzeilen() const;
@@ -24,7 +25,7 @@ private:
     void Verbinden();
 
     QFrame* Label = nullptr;
-    QLabel* Titelzeile = nullptr;
+    Kopfzeile* Titelzeile = nullptr;
     QListWidget* Listfeld = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

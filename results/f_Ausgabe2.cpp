@@ -71,19 +71,22 @@ void f_Ausgabe2::Verbinden() {
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
     connect(Command2, &QPushButton::clicked, this, [this] { In_Zwischenablage(Textzeilen()); });
     connect(Command3, &QPushButton::clicked, this, [this] { Ausdrucken(Textzeilen(), this); });
-    connect(Tarotbild, &Bildflaeche::geklickt, this, [this] { Bildanzeige_zeigen(this); });
-    connect(Runenbild, &Bildflaeche::geklickt, this, [this] { Runeninfo_zeigen(this); });
+    connect(Tarotbild, &Bildflaeche::geklickt, this,
+            [this] { Bildanzeige_zeigen(this, m_tarotbilddatei); });
+    connect(Runenbild, &Bildflaeche::geklickt, this, [this] { Runeninfo_zeigen(this, m_rune); });
 }
 
 void f_Ausgabe2::Ausgabe() {
     const Puffer& puffer = Ausgabepuffer();
     Listfeld->clear();
     setWindowTitle(puffer.Fenstertitel);
-    Titelzeile1->setText(puffer.Kopfzeile);
-    Titelzeile2->setText(puffer.Tarotkarte);
-    Titelzeile3->setText(puffer.Runenname);
+    Titelzeile1->Text_setzen(puffer.Kopfzeile);
+    Titelzeile2->Text_setzen(puffer.Tarotkarte);
+    Titelzeile3->Text_setzen(puffer.Runenname);
+    m_tarotbilddatei = puffer.Tarotbilddatei;
+    m_rune = puffer.Deutungszahl;
     Bilder_laden();
-    Untertitel->setText(puffer.zeile(2).trimmed());
+    Untertitel->Text_setzen(puffer.zeile(2).trimmed());
     Listfeld->addItems(Pufferzeilen());
 }
 

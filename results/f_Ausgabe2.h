@@ -4,9 +4,11 @@
 // picture opens the enlarged card or the rune's description.
 
 #include <QDialog>
+#include <QString>
 #include <QStringList>
 
 class Bildflaeche;
+class Kopfzeile;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -17,7 +19,7 @@ class f_Ausgabe2 : public QDialog {
 public:
     explicit f_Ausgabe2(QWidget* besitzer = nullptr);
 
-    // Fills the window from the result buffer; runs once, while the window opens.
+    // Fills the window from the result buffer: while it opens, and again for a new result.
     void Ausgabe();
     // Heading and list lines as the window shows them: the body of printout and clipboard.
     QStringList Textzeilen() const;
@@ -28,17 +30,22 @@ private:
     void Bilder_laden();
 
     QFrame* Label = nullptr;
-    QLabel* Titelzeile1 = nullptr;
+    Kopfzeile* Titelzeile1 = nullptr;
     QFrame* Shape1 = nullptr;
-    QLabel* Untertitel = nullptr;
+    Kopfzeile* Untertitel = nullptr;
     QListWidget* Listfeld = nullptr;
     QLabel* Label1 = nullptr;
     Bildflaeche* Tarotbild = nullptr;
-    QLabel* Titelzeile2 = nullptr;
+    Kopfzeile* Titelzeile2 = nullptr;
     QLabel* Label2 = nullptr;
     Bildflaeche* Runenbild = nullptr;
-    QLabel* Titelzeile3 = nullptr;
+    Kopfzeile* Titelzeile3 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+
+    // What the pictures show, kept for their clicks: the buffer may hold another
+    // card or rune by then.
+    QString m_tarotbilddatei;
+    int m_rune = 0;
 };

@@ -52,9 +52,9 @@ void f_Ausgabe3::Verbinden() {
 
 void f_Ausgabe3::Ausgabe_fuellen() {
     const Puffer& puffer = Ausgabepuffer();
-    Titelzeile1->setText(puffer.Titel1);
-    Titelzeile2->setText(puffer.Titel2);
-    Titelzeile3->setText(puffer.Titel3);
+    Titelzeile1->Text_setzen(puffer.Titel1);
+    Titelzeile2->Text_setzen(puffer.Titel2);
+    Titelzeile3->Text_setzen(puffer.Titel3);
     m_text = puffer.Ausgabetext;
     Ausgabe->setPlainText(m_text);
 }

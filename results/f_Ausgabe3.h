@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class Kopfzeile;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -14,18 +15,20 @@ class f_Ausgabe3 : public QDialog {
 public:
     explicit f_Ausgabe3(QWidget* besitzer = nullptr);
 
+    // Fills the window from the result buffer: while it opens, and again for a new result.
+    void Ausgabe_fuellen();
+
     // The three title lines and the lines of the text: the body of printout and clipboard.
     QStringList Textzeilen() const;
 
 private:
     void Steuerelemente_anlegen();
     void Verbinden();
-    void Ausgabe_fuellen();
 
     QFrame* Label = nullptr;
-    QLabel* Titelzeile1 = nullptr;
-    QLabel* Titelzeile2 = nullptr;
-    QLabel* Titelzeile3 = nullptr;
+    Kopfzeile* Titelzeile1 = nullptr;
+    Kopfzeile* Titelzeile2 = nullptr;
+    Kopfzeile* Titelzeile3 = nullptr;
     QPlainTextEdit* Ausgabe = nullptr;
     QPushButton* Klemmbrett = nullptr;
     QPushButton* Drucken = nullptr;

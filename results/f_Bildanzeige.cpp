@@ -2,7 +2,6 @@
 
 #include "common/Fensterbau.h"
 #include "common/Hilfeseite.h"
-#include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
 #include "tables/Runenbezeichnungen.h"
 
@@ -22,7 +21,7 @@ QString Kartenname(const QString& datei) {
 }
 } // namespace
 
-f_Bildanzeige::f_Bildanzeige(QWidget* besitzer)
+f_Bildanzeige::f_Bildanzeige(const QString& tarotbilddatei, QWidget* besitzer)
     : QDialog(besitzer) {
     Hilfeseite_setzen(this, QStringLiteral("ergebnisfenster.html#bildanzeige"));
     setFont(Standardschrift(8.25, false));
@@ -30,7 +29,7 @@ f_Bildanzeige::f_Bildanzeige(QWidget* besitzer)
     setFixedSize(Twips(4080), Twips(6690));
     Steuerelemente_anlegen();
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
-    Bild_fuellen();
+    Bild_fuellen(tarotbilddatei);
 }
 
 void f_Bildanzeige::Steuerelemente_anlegen() {
@@ -43,7 +42,6 @@ void f_Bildanzeige::Steuerelemente_anlegen() {
     Command1->setDefault(true);
 }
 
-void f_Bildanzeige::Bild_fuellen() {
-    const QString datei = Ausgabepuffer().Tarotbilddatei;
+void f_Bildanzeige::Bild_fuellen(const QString& datei) {
     Bild->setPixmap(Bild_laden(Bildordner::BigBild, datei, Bild->size(), Kartenname(datei)));
 }

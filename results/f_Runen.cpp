@@ -53,5 +53,5 @@ void f_Runen::Command1_Click(int index) {
     if (index < 0 || index >= Rasterknoepfe)
         return;
     Ausgabepuffer().Deutungszahl = qint16(index + 1);
-    Runeninfo_zeigen(this);
+    Runeninfo_zeigen(this, index + 1);
 }

@@ -2,7 +2,6 @@
 
 #include "common/Fensterbau.h"
 #include "common/Hilfeseite.h"
-#include "results/Ausgabepuffer.h"
 #include "results/Bildlader.h"
 #include "results/Textfeld.h"
 #include "tables/Runenbezeichnungen.h"
@@ -20,7 +19,7 @@ QString Runenbeschreibung(int rune) {
     return text;
 }
 
-f_Runeninfo::f_Runeninfo(QWidget* besitzer)
+f_Runeninfo::f_Runeninfo(int rune, QWidget* besitzer)
     : QDialog(besitzer) {
     Hilfeseite_setzen(this, QStringLiteral("ergebnisfenster.html#runeninfo"));
     setFont(Standardschrift(8.25, false));
@@ -28,7 +27,7 @@ f_Runeninfo::f_Runeninfo(QWidget* besitzer)
     setFixedSize(Twips(7935), Twips(3585));
     Steuerelemente_anlegen();
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
-    Rune_fuellen();
+    Rune_fuellen(rune);
 }
 
 void f_Runeninfo::Steuerelemente_anlegen() {
@@ -51,8 +50,7 @@ void f_Runeninfo::Steuerelemente_anlegen() {
     Command1->setDefault(true);
 }
 
-void f_Runeninfo::Rune_fuellen() {
-    const int rune = Ausgabepuffer().Deutungszahl;
+void f_Runeninfo::Rune_fuellen(int rune) {
     Ausgabe->clear();
     // Before any rune was chosen there is nothing to show, but the window still opens whole.
     if (rune < 1 || rune > 18 || !Runentextzeilen().gefuellt()) {

@@ -1,6 +1,6 @@
 #pragma once
-// Detail window: name, description and picture of the rune numbered
-// Deutungszahl.
+// Detail window: name, description and picture of one rune, numbered 1..18
+// as Deutungszahl numbers them.
 
 #include <QDialog>
 #include <QString>
@@ -13,11 +13,11 @@ class QPushButton;
 class f_Runeninfo : public QDialog {
     Q_OBJECT
 public:
-    explicit f_Runeninfo(QWidget* besitzer = nullptr);
+    explicit f_Runeninfo(int rune, QWidget* besitzer = nullptr);
 
 private:
     void Steuerelemente_anlegen();
-    void Rune_fuellen();
+    void Rune_fuellen(int rune);
 
     QFrame* Label = nullptr;
     QLabel* Titelzeile1 = nullptr;

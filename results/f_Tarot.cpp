@@ -59,5 +59,5 @@ void f_Tarot::Command1_Click(int index) {
     if (index < 0 || index >= Rasterknoepfe)
         return;
     Ausgabepuffer().Tarotbilddatei = Tarotbilddatei_Knopf(index);
-    Bildanzeige_zeigen(this);
+    Bildanzeige_zeigen(this, Ausgabepuffer().Tarotbilddatei);
 }

@@ -3,6 +3,7 @@
 // clicking a button by its control name, closing everything after a test.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,6 +25,12 @@ inline void tippen(QWidget* feld, const QString& text) {
             QTest::sendKeyEvent(QTest::Click, feld, Qt::Key(zeichen.toUpper().unicode()),
                                 QString(zeichen), Qt::NoModifier);
     }
+}
+
+// Pasted with Ctrl+V through the clipboard, as a user brings what the key filters would stop.
+inline void einfuegen(QWidget* feld, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(feld, QKeySequence::Paste);
 }
 
 inline void klicken(QWidget* fenster, const QString& knopf) {

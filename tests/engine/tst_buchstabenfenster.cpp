@@ -136,7 +136,8 @@ private slots:
     void uebersichtKnoepfe();
     void uebersichtOeffnet_data();
     void uebersichtOeffnet();
-    void offenesFensterNachVorn();
+    void offenesFensterFolgt_data();
+    void offenesFensterFolgt();
 };
 
 void tst_Buchstabenfenster::initTestCase() {
@@ -418,28 +419,45 @@ void tst_Buchstabenfenster::uebersichtOeffnet() {
     QVERIFY(uebersicht->isVisible());
 }
 
-// A second letter only brings the open window to the front; its slider keeps
-// its letter, and a click on the slider takes that letter back.
-void tst_Buchstabenfenster::offenesFensterNachVorn() {
-    if (!mitTexten())
-        QSKIP("built without the interpretation texts");
+void tst_Buchstabenfenster::offenesFensterFolgt_data() {
+    QTest::addColumn<int>("offen");
+    QTest::addColumn<QString>("knopf"); // empty: Alt+M
+    QTest::addColumn<int>("gewaehlt");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("danach");
+    QTest::newRow("on T, Alt+M, Right gives N")
+        << 20 << QString() << 13 << int(Qt::Key_Right) << 14;
+    QTest::newRow("on A, Z clicked, Left gives Y")
+        << 1 << u"Command26"_qs << 26 << int(Qt::Key_Left) << 25;
+    QTest::newRow("on M, M again") << 13 << u"Command13"_qs << 13 << int(Qt::Key_Right) << 14;
+}
+
+// A letter chosen while the letter window is open shows in it at once, thumb
+// included, and the slider goes on from there.
+void tst_Buchstabenfenster::offenesFensterFolgt() {
+    QFETCH(int, offen);
+    QFETCH(QString, knopf);
+    QFETCH(int, gewaehlt);
+    QFETCH(int, taste);
+    QFETCH(int, danach);
+    auto* fenster = Buchstabenfenster(offen);
     auto* uebersicht = Einzelfenster<f_Buchstabenauswahl>::zeigen();
-    klicken(uebersicht, u"Command1"_qs);
-    auto* fenster = Einzelfenster<f_Buchstabenausgabe>::offen();
     QApplication::setActiveWindow(uebersicht);
     QVERIFY(QTest::qWaitForWindowActive(uebersicht));
+    if (knopf.isEmpty())
+        QTest::keyClick(uebersicht, Qt::Key_M, Qt::AltModifier);
+    else
+        klicken(uebersicht, knopf);
 
-    klicken(uebersicht, u"Command26"_qs);
+    QTRY_COMPARE(Schieber(fenster)->value(), gewaehlt);
     QCOMPARE(Einzelfenster<f_Buchstabenausgabe>::offen(), fenster);
     QVERIFY(QTest::qWaitForWindowActive(fenster));
-    QCOMPARE(Buchstabennummer(), 26);
-    QCOMPARE(Schieber(fenster)->value(), 1);
-    QCOMPARE(Angezeigt(fenster).at(1).at(47), u'A');
+    QCOMPARE(Buchstabennummer(), gewaehlt);
+    QCOMPARE(Angezeigt(fenster).at(1), Buchstabentexte()(1, gewaehlt));
 
-    QSlider* schieber = Schieber(fenster);
-    QTest::mouseClick(schieber, Qt::LeftButton, {}, Griffmitte(schieber, 1));
-    QCOMPARE(Buchstabennummer(), 1);
-    QCOMPARE(Angezeigt(fenster).at(1).at(47), u'A');
+    QTest::keyClick(Schieber(fenster), Qt::Key(taste));
+    QCOMPARE(Buchstabennummer(), danach);
+    QCOMPARE(Angezeigt(fenster).at(1), Buchstabentexte()(1, danach));
 }
 
 QTEST_MAIN(tst_Buchstabenfenster)

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -131,6 +132,8 @@ private slots:
 
     void namenszahl_data();
     void namenszahl();
+    void offenesErgebnisfensterFolgt_data();
+    void offenesErgebnisfensterFolgt();
     void namenszahlOhneWert_data();
     void namenszahlOhneWert();
     void namenszahlZeilenzahl();
@@ -140,6 +143,8 @@ private slots:
     void geburtszahl();
     void geburtszahlUngueltig_data();
     void geburtszahlUngueltig();
+    void eingefuegtesDatum_data();
+    void eingefuegtesDatum();
     void geburtszahlZeilenzahl_data();
     void geburtszahlZeilenzahl();
 
@@ -393,6 +398,41 @@ void tst_Themenfenster::namenszahl() {
     QCOMPARE(fenster->findChild<QLineEdit*>(u"Eingabe"_qs)->text(), name);
 }
 
+void tst_Themenfenster::offenesErgebnisfensterFolgt_data() {
+    QTest::addColumn<bool>("geburtZuerst");
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<QString>("karte");
+    QTest::newRow("birth number open, then the name Anna")
+        << true << u"Die Namenszahl für Anna"_qs << u"Die Herrscherin"_qs;
+    QTest::newRow("name number open, then 1 Januar 2006")
+        << false << u"Die Geburtszahl für den 1. Januar 2006"_qs << u"Der Gehängte"_qs;
+}
+
+// An open result window shows the next result of its kind at once and comes to the front.
+void tst_Themenfenster::offenesErgebnisfensterFolgt() {
+    QFETCH(bool, geburtZuerst);
+    QFETCH(QString, kopf);
+    QFETCH(QString, karte);
+    auto namenszahl = Fenster(u"Namenszahl"_qs);
+    auto geburtszahl = Fenster(u"Geburtszahl"_qs);
+    Name_tippen(namenszahl.get(), u"Anna"_qs);
+    Datum_eingeben(geburtszahl.get(), u"Geb"_qs, {u"1"_qs, u"Januar"_qs, u"2006"_qs});
+    QWidget* erstes = geburtZuerst ? geburtszahl.get() : namenszahl.get();
+    QWidget* zweites = geburtZuerst ? namenszahl.get() : geburtszahl.get();
+    deuten(erstes);
+    QPointer<f_Ausgabe2> ergebnis = offen<f_Ausgabe2>();
+    QVERIFY(ergebnis);
+    QApplication::setActiveWindow(zweites);
+    QVERIFY(QTest::qWaitForWindowActive(zweites));
+
+    deuten(zweites);
+    QCOMPARE(offen<f_Ausgabe2>(), ergebnis.data());
+    QVERIFY(QTest::qWaitForWindowActive(ergebnis.data()));
+    QCOMPARE(ergebnis->findChild<QLabel*>(u"Titelzeile1"_qs)->text(), kopf);
+    QCOMPARE(ergebnis->findChild<QLabel*>(u"Titelzeile2"_qs)->text(), karte);
+    QCOMPARE(ergebnis->windowTitle(), Ausgabepuffer().Fenstertitel);
+}
+
 void tst_Themenfenster::namenszahlOhneWert_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("zero") << u"0"_qs;
@@ -524,6 +564,41 @@ void tst_Themenfenster::geburtszahlUngueltig() {
     QVERIFY(!meldung.gesehen);
     QVERIFY(Puffer_unberuehrt());
     QVERIFY(!offen<f_Ausgabe2>());
+}
+
+// Pasting passes the key filter: day and year count by the digits they begin with.
+void tst_Themenfenster::eingefuegtesDatum_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<QString>("kopf"); // empty: no result
+    QTest::newRow("day 0.5 is day 0") << u"0.5"_qs << u"1970"_qs << QString();
+    QTest::newRow("day +3 begins with no digit") << u"+3"_qs << u"1970"_qs << QString();
+    QTest::newRow("year 1583.5 is 1583") << u"1"_qs << u"1583.5"_qs << QString();
+    QTest::newRow("day with a blank in front")
+        << u" 5"_qs << u"1970"_qs << u"Die Geburtszahl für den  5. Juli 1970"_qs;
+    QTest::newRow("day 05") << u"05"_qs << u"1970"_qs
+                            << u"Die Geburtszahl für den 05. Juli 1970"_qs;
+}
+
+void tst_Themenfenster::eingefuegtesDatum() {
+    QFETCH(QString, tag);
+    QFETCH(QString, jahr);
+    QFETCH(QString, kopf);
+    Puffer_markieren();
+    auto fenster = Fenster(u"Geburtszahl"_qs);
+    Datum_eingeben(fenster.get(), u"Geb"_qs, {QString(), u"Juli"_qs, QString()});
+    einfuegen(Liste(fenster.get(), u"GebTag"_qs)->lineEdit(), tag);
+    einfuegen(Liste(fenster.get(), u"GebJahr"_qs)->lineEdit(), jahr);
+    QCOMPARE(Liste(fenster.get(), u"GebTag"_qs)->currentText(), tag);
+    QCOMPARE(Liste(fenster.get(), u"GebJahr"_qs)->currentText(), jahr);
+    deuten(fenster.get());
+    if (kopf.isEmpty()) {
+        QVERIFY(Puffer_unberuehrt());
+        QVERIFY(!offen<f_Ausgabe2>());
+    } else {
+        QCOMPARE(Ausgabepuffer().Kopfzeile, kopf);
+        QCOMPARE(Ausgabepuffer().Deutungszahl, 2 + 9); // 5 July 1970: 29, 11, 2
+    }
 }
 
 void tst_Themenfenster::geburtszahlZeilenzahl_data() {

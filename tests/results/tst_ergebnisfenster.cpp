@@ -1,5 +1,7 @@
+#include "common/Anfang.h"
 #include "common/Drucker.h"
 #include "common/Einzelfenster.h"
+#include "common/Kopfzeile.h"
 #include "common/Produkt.h"
 #include "common/Startverzeichnis.h"
 #include "results/Ausgabepuffer.h"
@@ -13,19 +15,24 @@
 #include "tables/Runentextzeilen.h"
 #include "tables/Tabellen.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -93,8 +100,8 @@ std::unique_ptr<QDialog> Fenster(const QString& art) {
     if (art == u"Ausgabe3")
         return std::make_unique<f_Ausgabe3>();
     if (art == u"Bildanzeige")
-        return std::make_unique<f_Bildanzeige>();
-    return std::make_unique<f_Runeninfo>();
+        return std::make_unique<f_Bildanzeige>(Ausgabepuffer().Tarotbilddatei);
+    return std::make_unique<f_Runeninfo>(Ausgabepuffer().Deutungszahl);
 }
 
 template <typename T> T* Element(QWidget* fenster, const char* name) {
@@ -130,6 +137,66 @@ void Im_modalen_Fenster(const std::function<void()>& ausloesen,
     });
     ausloesen();
     QVERIFY2(gesehen, "kein modales Fenster geöffnet");
+}
+
+// Runs `schritt` on the modal window of type T once it is the active one; the
+// step may open the next modal window itself.
+// Waiting ends with `wache`, so no step outlives its test; with `bereit` it
+// also waits until the window is ready for the step.
+template <typename T>
+void Bei_Modal(QObject* wache, const std::function<void(T*)>& schritt,
+               const std::function<bool(T*)>& bereit = {}) {
+    QTimer::singleShot(0, wache, [wache, schritt, bereit] {
+        auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (fenster && (!bereit || bereit(fenster)))
+            schritt(fenster);
+        else
+            Bei_Modal<T>(wache, schritt, bereit);
+    });
+}
+
+// The file dialog has read its folder and selected the name it offers.
+bool Dialog_bereit(QFileDialog* dialog) {
+    auto* liste = dialog->findChild<QAbstractItemView*>(u"listView"_qs);
+    return liste && liste->selectionModel() && liste->selectionModel()->hasSelection();
+}
+
+// The save dialog replaced by one that takes the name it is shown first.
+class Vorschlag_annehmen {
+public:
+    Vorschlag_annehmen() {
+        Dateiauswahl_ersetzen([this](const Dateidialogwunsch& w) {
+            wunsch = w;
+            return QDir(w.ordner).filePath(w.dateiname);
+        });
+    }
+    ~Vorschlag_annehmen() { Dateiauswahl_ersetzen({}); }
+    Dateidialogwunsch wunsch;
+};
+
+// The program's printer as the printer set-up leaves it after "In PDF-Datei drucken".
+void In_Pdf_Datei_drucken(const QString& datei) {
+    Programmdrucker().setOutputFormat(QPrinter::PdfFormat);
+    Programmdrucker().setOutputFileName(datei);
+}
+
+void Datei_schreiben(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(inhalt), inhalt.size());
+}
+
+QByteArray Dateiinhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+QString Pdf_als_Text(const QString& pdf, const QStringList& art = {u"-layout"_qs}) {
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_qs, art + QStringList{pdf, u"-"_qs});
+    if (!pdftotext.waitForFinished())
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 } // namespace
@@ -168,7 +235,17 @@ private slots:
     void ausdruckAlsPdf();
     void ohneDruckerAlsPdfSpeichern_data();
     void ohneDruckerAlsPdfSpeichern();
-    void zweitesOeffnenHoltDasOffeneNachVorn();
+    void pdfDateiNieOhneFrageErsetzt_data();
+    void pdfDateiNieOhneFrageErsetzt();
+    void druckfehlerNenntDateiUndGrund_data();
+    void druckfehlerNenntDateiUndGrund();
+    void ausdruckRaenderUndUmbruch();
+    void langeKopfzeileGekuerzt_data();
+    void langeKopfzeileGekuerzt();
+    void neuesErgebnisFuelltDasOffene_data();
+    void neuesErgebnisFuelltDasOffene();
+    void bildklickZeigtEigeneKarte_data();
+    void bildklickZeigtEigeneKarte();
     void modalSchliesstDasOffeneGleicherArt();
 
 private:
@@ -200,6 +277,7 @@ void tst_Ergebnisfenster::cleanup() {
         if (qobject_cast<QDialog*>(fenster))
             delete fenster;
     Programmdrucker().setOutputFileName(QString());
+    Dateiauswahl_ersetzen({});
 }
 
 void tst_Ergebnisfenster::beschriftungen_data() {
@@ -587,15 +665,14 @@ void tst_Ergebnisfenster::ausdruckAlsPdf() {
     }
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(u"ausdruck.pdf"_qs);
-    Programmdrucker().setOutputFileName(pdf);
+    In_Pdf_Datei_drucken(pdf);
     const auto fenster = Fenster(art);
     fenster->show();
+    Vorschlag_annehmen dialog;
     QTest::mouseClick(fenster->findChild<QPushButton*>(knopf), Qt::LeftButton);
+    QCOMPARE(dialog.wunsch.dateiname, u"ausdruck.pdf"_qs); // the set-up's name comes first
 
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
-    QVERIFY(pdftotext.waitForFinished());
-    const QString roh = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString roh = Pdf_als_Text(pdf);
     const QString text = roh.simplified();
     const QStringList erwartet =
         QStringList{u"Auszug aus dem Programm Ziru - "_qs + Werbezeile(),
@@ -649,25 +726,295 @@ void tst_Ergebnisfenster::ohneDruckerAlsPdfSpeichern() {
     QCOMPARE(QFileInfo(datei + u".pdf"_qs).size() > 0, annehmen);
 }
 
-void tst_Ergebnisfenster::zweitesOeffnenHoltDasOffeneNachVorn() {
-    Liste_fuellen(u"Die Initialendeutung"_qs, u"zuerst"_qs, {QString(), u"erste"_qs});
-    Ergebnis_zeigen(Ergebnisart::Ausgabe1);
-    QPointer<f_Ausgabe1> erstes = Einzelfenster<f_Ausgabe1>::offen();
-    QVERIFY(erstes);
-    Tageszahl_fuellen();
-    Ergebnis_zeigen(Ergebnisart::Ausgabe3);
-    QVERIFY(QTest::qWaitForWindowActive(Einzelfenster<f_Ausgabe3>::offen()));
+void tst_Ergebnisfenster::pdfDateiNieOhneFrageErsetzt_data() {
+    QTest::addColumn<QString>("tippen"); // empty: the name the dialog offers
+    QTest::addColumn<bool>("frage");
+    QTest::addColumn<bool>("ersetzen");
+    QTest::addColumn<QString>("geschrieben"); // the file that holds the printout afterwards
+    QTest::newRow("set-up file exists, replacing declined")
+        << QString() << true << false << QString();
+    QTest::newRow("set-up file exists, replacing agreed")
+        << QString() << true << true << u"print.pdf"_qs;
+    QTest::newRow("typed without .pdf, that file exists, declined")
+        << u"frueher"_qs << true << false << QString();
+    QTest::newRow("typed without .pdf, a new file") << u"neu"_qs << false << false << u"neu.pdf"_qs;
+}
 
-    Liste_fuellen(u"Die Initialendeutung"_qs, u"danach"_qs, {QString(), u"zweite"_qs});
-    Ergebnis_zeigen(Ergebnisart::Ausgabe1);
-    QCOMPARE(Einzelfenster<f_Ausgabe1>::offen(), erstes.data());
+// With the printer set up to print into a PDF file, every printout asks for the
+// file in the save dialog, and an existing file is replaced only when agreed.
+void tst_Ergebnisfenster::pdfDateiNieOhneFrageErsetzt() {
+    QFETCH(QString, tippen);
+    QFETCH(bool, frage);
+    QFETCH(bool, ersetzen);
+    QFETCH(QString, geschrieben);
+    QTemporaryDir ordner;
+    const QByteArray alt("ein früherer Ausdruck");
+    for (const QString name : {u"print.pdf"_qs, u"frueher.pdf"_qs})
+        Datei_schreiben(ordner.filePath(name), alt);
+    In_Pdf_Datei_drucken(ordner.filePath(u"print.pdf"_qs));
+    Namenszahl_fuellen(3);
+    const auto fenster = Fenster(u"Ausgabe1"_qs);
+    fenster->show();
+
+    QString vorgabe;
+    bool gefragt = false;
+    QObject wache;
+    Bei_Modal<QFileDialog>(
+        &wache,
+        [&](QFileDialog* dialog) {
+            vorgabe = dialog->selectedFiles().value(0);
+            if (!tippen.isEmpty()) {
+                auto* feld = dialog->findChild<QLineEdit*>(u"fileNameEdit"_qs);
+                // Typing replaces the offered name only in a focused box, as a user's would.
+                QApplication::setActiveWindow(dialog);
+                feld->setFocus();
+                feld->clear();
+                QTest::keyClicks(feld, tippen);
+            }
+            Bei_Modal<QMessageBox>(&wache, [&](QMessageBox* box) {
+                gefragt = true;
+                if (!ersetzen) // the dialog stays open; the user gives up
+                    Bei_Modal<QFileDialog>(&wache, [](QFileDialog* d) { d->reject(); });
+                box->button(ersetzen ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+        },
+        Dialog_bereit);
+    QTest::mouseClick(Element<QPushButton>(fenster.get(), "Command3"), Qt::LeftButton);
+
+    QCOMPARE(QFileInfo(vorgabe).fileName(), u"print.pdf"_qs);
+    QCOMPARE(QFileInfo(vorgabe).absolutePath(), QFileInfo(ordner.path()).absoluteFilePath());
+    QCOMPARE(gefragt, frage);
+    for (const QString name : {u"print.pdf"_qs, u"frueher.pdf"_qs})
+        if (name != geschrieben)
+            QCOMPARE(Dateiinhalt(ordner.filePath(name)), alt);
+    if (!geschrieben.isEmpty())
+        QVERIFY(Dateiinhalt(ordner.filePath(geschrieben)).startsWith("%PDF"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_Ergebnisfenster::druckfehlerNenntDateiUndGrund_data() {
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("folder missing")
+        << u"fehlt/print.pdf"_qs << u"Der Ordner ist nicht vorhanden."_qs;
+    QTest::newRow("a folder of that name")
+        << u"ordner.pdf"_qs << u"Unter diesem Namen besteht bereits ein Ordner."_qs;
+    QTest::newRow("folder without write permission")
+        << u"gesperrt/print.pdf"_qs << u"Keine Berechtigung."_qs;
+}
+
+void tst_Ergebnisfenster::druckfehlerNenntDateiUndGrund() {
+    QFETCH(QString, ziel);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    const QDir basis(ordner.path());
+    QVERIFY(basis.mkpath(u"ordner.pdf"_qs) && basis.mkpath(u"gesperrt"_qs));
+    QFile::setPermissions(basis.filePath(u"gesperrt"_qs), QFile::ReadOwner | QFile::ExeOwner);
+    if (ziel.startsWith(u"gesperrt") && QFileInfo(basis.filePath(u"gesperrt"_qs)).isWritable())
+        QSKIP("Für diesen Benutzer gilt kein Schreibschutz (Verwalter).");
+    const QString datei = basis.absoluteFilePath(ziel);
+    In_Pdf_Datei_drucken(datei);
+    Namenszahl_fuellen(3);
+    const auto fenster = Fenster(u"Ausgabe1"_qs);
+    fenster->show();
+    Vorschlag_annehmen dialog;
+    QString meldung, titel;
+    Im_modalen_Fenster(
+        [&] { QTest::mouseClick(Element<QPushButton>(fenster.get(), "Command3"), Qt::LeftButton); },
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            meldung = box->text();
+            titel = box->windowTitle();
+        });
+    QFile::setPermissions(basis.filePath(u"gesperrt"_qs),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(titel, u"Ziru-Fehlermeldung"_qs);
+    QCOMPARE(meldung, u"Der Ausdruck konnte nicht in "_qs + QDir::toNativeSeparators(datei) +
+                          u" gespeichert werden: "_qs + grund);
+}
+
+// Margins of 20 mm left and right and 15 mm top and bottom; a heading wider than
+// the page goes on in a second line instead of running off it.
+void tst_Ergebnisfenster::ausdruckRaenderUndUmbruch() {
+    QStringList woerter;
+    for (int i = 1; i <= 24; ++i)
+        woerter << u"Namensteil%1"_qs.arg(i);
+    QStringList zeilen;
+    for (int i = 1; i <= 80; ++i)
+        zeilen << QString(62, QChar(u'a' + i % 26));
+    Liste_fuellen(u"Lang"_qs, u"Buchstabendeutung zu "_qs + woerter.join(u' '), zeilen);
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(u"raender.pdf"_qs);
+    In_Pdf_Datei_drucken(pdf);
+    const auto fenster = Fenster(u"Ausgabe1"_qs);
+    fenster->show();
+    Vorschlag_annehmen dialog;
+    QTest::mouseClick(Element<QPushButton>(fenster.get(), "Command3"), Qt::LeftButton);
+
+    // One entry per word: its page, its box in points, its text.
+    const QString kasten = Pdf_als_Text(pdf, {u"-bbox"_qs});
+    const QRegularExpression seite(uR"re(<page width="([\d.]+)" height="([\d.]+)")re"_qs);
+    const auto masse = seite.match(kasten);
+    QVERIFY(masse.hasMatch());
+    const double breite = masse.captured(1).toDouble(), hoehe = masse.captured(2).toDouble();
+    const QRegularExpression wort(
+        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re"_qs);
+    constexpr double mm = 72 / 25.4;
+    double links = breite, rechts = 0, oben = hoehe, unten = 0;
+    QSet<int> kopfzeilen;
+    QStringList gefunden;
+    for (const auto& m : wort.globalMatch(kasten)) {
+        links = qMin(links, m.captured(1).toDouble());
+        oben = qMin(oben, m.captured(2).toDouble());
+        rechts = qMax(rechts, m.captured(3).toDouble());
+        unten = qMax(unten, m.captured(4).toDouble());
+        if (m.captured(5).startsWith(u"Namensteil")) {
+            gefunden << m.captured(5);
+            kopfzeilen.insert(qRound(m.captured(2).toDouble()));
+        }
+    }
+    QCOMPARE(gefunden, woerter); // every word, in order: nothing cut off
+    QVERIFY2(kopfzeilen.size() >= 2, "the heading did not wrap");
+    QVERIFY2(qAbs(links - 20 * mm) < 1.5, qPrintable(QString::number(links / mm)));
+    QVERIFY2(rechts <= breite - 20 * mm, qPrintable(QString::number((breite - rechts) / mm)));
+    QVERIFY2(oben >= 15 * mm - 0.5 && oben < 20 * mm, qPrintable(QString::number(oben / mm)));
+    QVERIFY2(unten <= hoehe - 15 * mm, qPrintable(QString::number((hoehe - unten) / mm)));
+}
+
+void tst_Ergebnisfenster::langeKopfzeileGekuerzt_data() {
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<bool>("lang");
+    const QString lang = u"Die Namenszahl für "_qs + QString(30, QChar(u'W')) +
+                         u" von Hohenzollern-"
+                         u"Sigmaringen und Schwarzenberg-Hohenlohe"_qs;
+    QTest::newRow("list window, long name") << u"Ausgabe1"_qs << lang << true;
+    QTest::newRow("picture window, long name") << u"Ausgabe2"_qs << lang << true;
+    QTest::newRow("day number window, long name") << u"Ausgabe3"_qs << lang << true;
+    QTest::newRow("short heading has no tooltip")
+        << u"Ausgabe2"_qs << u"Die Namenszahl für Anna"_qs << false;
+}
+
+// Shown cut short with "…" in the band and whole in the tooltip; printout and
+// clipboard keep it whole.
+void tst_Ergebnisfenster::langeKopfzeileGekuerzt() {
+    QFETCH(QString, art);
+    QFETCH(QString, kopf);
+    QFETCH(bool, lang);
+    Namenszahl_fuellen(3);
+    Ausgabepuffer().Kopfzeile = kopf;
+    Tageszahl_fuellen();
+    Ausgabepuffer().Titel1 = kopf;
+    const auto fenster = Fenster(art);
+    fenster->show();
+    auto* titel =
+        Element<Kopfzeile>(fenster.get(), art == u"Ausgabe1" ? "Titelzeile" : "Titelzeile1");
+    QCOMPARE(titel->text(), kopf);
+    QCOMPARE(titel->passt(), !lang);
+    QCOMPARE(titel->toolTip(), lang ? kopf : QString());
+    QTest::mouseClick(
+        fenster->findChild<QPushButton*>(art == u"Ausgabe3" ? u"Klemmbrett"_qs : u"Command2"_qs),
+        Qt::LeftButton);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(kopf + u"\r\n"_qs));
+}
+
+void tst_Ergebnisfenster::neuesErgebnisFuelltDasOffene_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("andere"); // a window of another kind opened between the two
+    QTest::newRow("list window") << int(Ergebnisart::Ausgabe1) << int(Ergebnisart::Ausgabe3);
+    QTest::newRow("window with pictures")
+        << int(Ergebnisart::Ausgabe2) << int(Ergebnisart::Ausgabe1);
+    QTest::newRow("day number window") << int(Ergebnisart::Ausgabe3) << int(Ergebnisart::Ausgabe2);
+}
+
+// A new result refills the open window of its kind and brings it to the front;
+// the first window stays the only one of its kind.
+void tst_Ergebnisfenster::neuesErgebnisFuelltDasOffene() {
+    QFETCH(int, art);
+    QFETCH(int, andere);
+    const auto fuellen = [](int art, int n) {
+        Namenszahl_fuellen(n);
+        Liste_fuellen(u"Die Deutung der Namenszahl"_qs, u"Ergebnis %1"_qs.arg(n),
+                      {QString(), u"Zeile von %1"_qs.arg(n)});
+        Tageszahl_fuellen();
+        Ausgabepuffer().Titel1 = u"Ergebnis %1"_qs.arg(n);
+        Ergebnis_zeigen(Ergebnisart(art));
+    };
+    const auto offenes = [](int art) -> QWidget* {
+        switch (Ergebnisart(art)) {
+        case Ergebnisart::Ausgabe1:
+            return Einzelfenster<f_Ausgabe1>::offen();
+        case Ergebnisart::Ausgabe2:
+            return Einzelfenster<f_Ausgabe2>::offen();
+        case Ergebnisart::Ausgabe3:
+            break;
+        }
+        return Einzelfenster<f_Ausgabe3>::offen();
+    };
+    fuellen(art, 3);
+    QPointer<QWidget> erstes = offenes(art);
+    QVERIFY(erstes);
+    fuellen(andere, 4);
+    QVERIFY(QTest::qWaitForWindowActive(offenes(andere)));
+
+    fuellen(art, 5);
+    QCOMPARE(offenes(art), erstes.data());
     QVERIFY(QTest::qWaitForWindowActive(erstes.data()));
-    QCOMPARE(Element<QLabel>(erstes, "Titelzeile")->text(), u"zuerst"_qs);
-    QCOMPARE(Listeneintraege(erstes), (QStringList{QString(), u"erste"_qs}));
+    const char* kopf = Ergebnisart(art) == Ergebnisart::Ausgabe1 ? "Titelzeile" : "Titelzeile1";
+    QCOMPARE(Element<QLabel>(erstes, kopf)->text(), u"Ergebnis 5"_qs);
+    if (Ergebnisart(art) == Ergebnisart::Ausgabe3)
+        QCOMPARE(Textfeldzeilen(erstes),
+                 QStringList{QString()} + Tageszeilen + QStringList{QString()});
+    else
+        QCOMPARE(Listeneintraege(erstes), (QStringList{QString(), u"Zeile von 5"_qs}));
+    if (Ergebnisart(art) == Ergebnisart::Ausgabe2) {
+        QCOMPARE(Element<QLabel>(erstes, "Titelzeile2")->text(), Tarotnamen1()(5));
+        QCOMPARE(Element<QLabel>(erstes, "Titelzeile3")->text(), Runennamen1()(5));
+        QCOMPARE(Element<QLabel>(erstes, "Untertitel")->text(), u"Zeile von 5"_qs);
+        // Name number 5 has no picture files here: placeholders replace the red card.
+        QVERIFY(!Farbe_nahe(Mitte(Element<QLabel>(erstes, "Tarotbild")->pixmap()), Kartenfarbe));
+    }
     int anzahl = 0;
     for (QWidget* fenster : QApplication::topLevelWidgets())
-        anzahl += qobject_cast<f_Ausgabe1*>(fenster) && fenster->isVisible();
+        anzahl += fenster->isVisible() && fenster->metaObject() == erstes->metaObject();
     QCOMPARE(anzahl, 1);
+}
+
+void tst_Ergebnisfenster::bildklickZeigtEigeneKarte_data() {
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("after another name number") << u"Namenszahl"_qs;
+    QTest::newRow("after a tarot overview click") << u"Tarot"_qs;
+    QTest::newRow("after a rune overview click") << u"Rune"_qs;
+}
+
+// Each picture opens the card or rune its window shows, whatever the buffer holds by then.
+void tst_Ergebnisfenster::bildklickZeigtEigeneKarte() {
+    QFETCH(QString, danach);
+    Namenszahl_fuellen(3);
+    const auto fenster = Fenster(u"Ausgabe2"_qs);
+    fenster->show();
+    if (danach == u"Namenszahl")
+        Namenszahl_fuellen(7);
+    else if (danach == u"Tarot")
+        Ausgabepuffer().Tarotbilddatei = u"A12.JPG"_qs;
+    else
+        Ausgabepuffer().Deutungszahl = 10;
+
+    Im_modalen_Fenster(
+        [&] { QTest::mouseClick(fenster->findChild<QWidget*>(u"Tarotbild"_qs), Qt::LeftButton); },
+        [&](QWidget* modal) {
+            const QPixmap karte = Element<QLabel>(modal, "Bild")->pixmap();
+            QCOMPARE(karte.size(), Grosskartengroesse); // GA03.JPG, the only enlarged card here
+            QVERIFY(Farbe_nahe(Mitte(karte), Kartenfarbe));
+        });
+    Im_modalen_Fenster(
+        [&] { QTest::mouseClick(fenster->findChild<QWidget*>(u"Runenbild"_qs), Qt::LeftButton); },
+        [&](QWidget* modal) {
+            QCOMPARE(Element<QLabel>(modal, "Titelzeile1")->text(), Runentextzeilen()(8 * 3 - 7));
+            QCOMPARE(Textfeldzeilen(modal).value(0), Runentextzeilen()(8 * 3 - 6));
+        });
 }
 
 void tst_Ergebnisfenster::modalSchliesstDasOffeneGleicherArt() {
