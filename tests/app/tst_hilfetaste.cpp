@@ -96,8 +96,8 @@ QWidget* tst_Hilfetaste::oeffnen(const QString& fenster) {
         {u"f_Ausgabe1"_qs, [] { return new f_Ausgabe1; }},
         {u"f_Ausgabe2"_qs, [] { return new f_Ausgabe2; }},
         {u"f_Ausgabe3"_qs, [] { return new f_Ausgabe3; }},
-        {u"f_Bildanzeige"_qs, [] { return new f_Bildanzeige; }},
-        {u"f_Runeninfo"_qs, [] { return new f_Runeninfo; }},
+        {u"f_Bildanzeige"_qs, [] { return new f_Bildanzeige(u"A01.JPG"_qs); }},
+        {u"f_Runeninfo"_qs, [] { return new f_Runeninfo(1); }},
         {u"f_Buchstabenausgabe"_qs, [] { return new f_Buchstabenausgabe; }},
         {u"Meldung ohne Fenster"_qs,
          [] {
