@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -46,6 +47,32 @@ bool lesen(const QString& pfad, QString& inhalt, QStringList& fehler) {
     return true;
 }
 
+// Names the loosest justified lines, so that the text authors see where a
+// division point or a reworded sentence would help.
+QString lockereNennen(const satz::Ergebnis& erg, const QString& quellname, qsizetype hoechstens) {
+    const satz::Satzbefund& b = erg.befund;
+    const int L = erg.tabelle.zeilen;
+    if (b.lockere.isEmpty() || L < 1)
+        return {};
+    const qsizetype anzahl = std::min(hoechstens, b.lockere.size());
+    QString text = QStringLiteral("%1: %2 von %3 Blocksatzzeilen locker (mindestens drei Viertel "
+                                  "der Wortabstände doppelt)%4\n")
+                       .arg(quellname)
+                       .arg(b.lockere.size())
+                       .arg(b.blocksatzzeilen)
+                       .arg(anzahl < b.lockere.size() ? QStringLiteral(", die lockersten:")
+                                                      : QStringLiteral(":"));
+    for (qsizetype k = 0; k < anzahl; ++k) {
+        const qsizetype i = b.lockere[k];
+        text += QStringLiteral("  Eintrag %1, Zeile %2 (%3 %): |%4|\n")
+                    .arg(i / L + 1)
+                    .arg(i % L + 1)
+                    .arg(qRound(100 * satz::lockerheit(erg.zeilen[i])))
+                    .arg(erg.zeilen[i]);
+    }
+    return text;
+}
+
 // Lists the set table with entry, line in entry and running number, then the messages.
 int vorschauZeigen(const satz::Ergebnis& erg, const QStringList& fehler, const QString& quellname) {
     const satz::Tabelle& t = erg.tabelle;
@@ -59,9 +86,11 @@ int vorschauZeigen(const satz::Ergebnis& erg, const QStringList& fehler, const Q
                     .arg(e, 2)
                     .arg(z, 3)
                     .arg(i + 1, 4)
-                    .arg(erg.problemzeilen.contains(i) ? QStringLiteral("!") : QStringLiteral(" "))
+                    .arg(erg.befund.problemzeilen.contains(i) ? QStringLiteral("!")
+                                                              : QStringLiteral(" "))
                     .arg(erg.zeilen[i]);
     }
+    text += lockereNennen(erg, quellname, erg.befund.lockere.size());
     for (const QString& f : fehler)
         text += QStringLiteral("FEHLER %1: %2\n").arg(quellname, f);
     if (fehler.isEmpty())
@@ -118,5 +147,6 @@ int main(int argc, char* argv[]) {
         ausgeben(stderr, text);
         return 1;
     }
+    ausgeben(stdout, lockereNennen(erg, quellname, 5));
     return schreiben(satz::cppErzeugen(erg.tabelle, erg.zeilen, quellname).toUtf8(), args[1]);
 }

@@ -41,10 +41,19 @@ QStringList flattersatz(const QString& text, int anzahl, int breite) {
     return zeilen;
 }
 
+// Notes the justified lines of a set paragraph that read loose.
+void lockereSuchen(const QStringList& absatz, qsizetype erste, Satzbefund& befund) {
+    for (qsizetype k = 0; k + 1 < absatz.size(); ++k) {
+        ++befund.blocksatzzeilen;
+        if (lockerheit(absatz[k]) >= lockereZeile)
+            befund.lockere.append(erste + k);
+    }
+}
+
 // The lines of one entry as its pieces give them; `erste` is the table
 // index of its first line, for `problemzeilen`.
 QStringList eintragSetzen(const Tabelle& t, const Eintrag& e, qsizetype erste, QStringList& fehler,
-                          QList<qsizetype>* problemzeilen) {
+                          Satzbefund& befund) {
     const QString leer = t.breite > 0 ? QString(t.breite, u' ') : QString();
     QStringList zeilen;
     for (const Baustein& b : e.teile) {
@@ -55,12 +64,13 @@ QStringList eintragSetzen(const Tabelle& t, const Eintrag& e, qsizetype erste, Q
         } else {
             const AbsatzSatz s = absatzSetzen(b.text, b.zeilen, t.breite);
             if (s.gelungen()) {
+                lockereSuchen(s.zeilen, erste + zeilen.size(), befund);
                 zeilen << s.zeilen;
                 continue;
             }
             fehler << absatzFehler(t, e.nummer, b, s);
-            for (int k = 0; k < b.zeilen && problemzeilen; ++k)
-                problemzeilen->append(erste + zeilen.size() + k);
+            for (int k = 0; k < b.zeilen; ++k)
+                befund.problemzeilen.append(erste + zeilen.size() + k);
             zeilen << flattersatz(b.text, b.zeilen, t.breite);
         }
     }
@@ -82,7 +92,9 @@ QString cppLiteral(const QString& z) {
 
 } // namespace
 
-QStringList tabelleSetzen(const Tabelle& t, QStringList& fehler, QList<qsizetype>* problemzeilen) {
+QStringList tabelleSetzen(const Tabelle& t, QStringList& fehler, Satzbefund* befund) {
+    Satzbefund eigener;
+    Satzbefund& b = befund ? *befund : eigener;
     QStringList alle;
     const QString leer = t.breite > 0 ? QString(t.breite, u' ') : QString();
     for (int n = 1; n <= t.eintraege; ++n) {
@@ -90,12 +102,15 @@ QStringList tabelleSetzen(const Tabelle& t, QStringList& fehler, QList<qsizetype
         const auto it = std::find_if(t.liste.cbegin(), t.liste.cend(),
                                      [n](const Eintrag& e) { return e.nummer == n; });
         if (it != t.liste.cend())
-            zeilen = eintragSetzen(t, *it, alle.size(), fehler, problemzeilen);
+            zeilen = eintragSetzen(t, *it, alle.size(), fehler, b);
         while (zeilen.size() < t.zeilen)
             zeilen << leer;
         // Too many lines are reported while reading; keep the table's shape.
         alle << zeilen.mid(0, t.zeilen);
     }
+    std::stable_sort(b.lockere.begin(), b.lockere.end(), [&alle](qsizetype x, qsizetype y) {
+        return lockerheit(alle.value(x)) > lockerheit(alle.value(y));
+    });
     return alle;
 }
 
@@ -121,7 +136,7 @@ Ergebnis verarbeiten(const QString& inhalt) {
     Ergebnis e;
     e.tabelle = quelleLesen(inhalt, e.fehler);
     if (e.tabelle.zeilen > 0 && e.tabelle.eintraege > 0)
-        e.zeilen = tabelleSetzen(e.tabelle, e.fehler, &e.problemzeilen);
+        e.zeilen = tabelleSetzen(e.tabelle, e.fehler, &e.befund);
     return e;
 }
 

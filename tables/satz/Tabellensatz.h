@@ -11,11 +11,17 @@
 
 namespace satz {
 
+// What setting a table found besides its errors; lines by their table index.
+struct Satzbefund {
+    QList<qsizetype> problemzeilen; // ragged lines of paragraphs that could not be set
+    QList<qsizetype> lockere;       // justified lines that read loose, loosest first
+    qsizetype blocksatzzeilen = 0;  // justified lines in all
+};
+
 // Sets every entry; returns zeilen × eintraege lines in entry-major order.
-// A paragraph that cannot be set is filled in ragged; the indices of those
-// lines go to `problemzeilen`.
+// A paragraph that cannot be set is filled in ragged.
 QStringList tabelleSetzen(const Tabelle& tabelle, QStringList& fehler,
-                          QList<qsizetype>* problemzeilen = nullptr);
+                          Satzbefund* befund = nullptr);
 
 // C++ source that defines `<name>_daten` with the given lines.
 QString cppErzeugen(const Tabelle& tabelle, const QStringList& zeilen, const QString& quellname);
@@ -25,7 +31,7 @@ struct Ergebnis {
     Tabelle tabelle;
     QStringList zeilen;
     QStringList fehler;
-    QList<qsizetype> problemzeilen;
+    Satzbefund befund;
 };
 Ergebnis verarbeiten(const QString& inhalt);
 

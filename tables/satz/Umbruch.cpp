@@ -15,6 +15,11 @@ constexpr double strafeTrennung = 60;    // division at a marker
 constexpr double strafeBindestrich = 15; // break after the hyphen of a compound
 constexpr double strafeFolge = 80;       // two broken words on consecutive lines
 constexpr double strafeKurzeZeile = 3;   // per character below a third of the width
+// A line with more than `lockerAb` of its gaps widened reads loose; beyond that
+// share its cost climbs steeply, up to `strafeLocker` when every gap is widened,
+// so that a division point or another break that spreads the blanks wins.
+constexpr double lockerAb = 0.7;
+constexpr double strafeLocker = 200;
 
 constexpr double unendlich = std::numeric_limits<double>::infinity();
 
@@ -118,6 +123,10 @@ double zeilenkosten(const Zerlegung& z, int a, int b, int laenge, int W, bool le
         return unendlich;
     const double anteil = g > 0 ? double(dehnung) / g : 0;
     double k = 100 * anteil * anteil + dehnung + sb.strafe;
+    if (anteil > lockerAb) {
+        const double ueber = (anteil - lockerAb) / (1 - lockerAb);
+        k += strafeLocker * ueber * ueber;
+    }
     if (sa.strafe > 0 && sb.strafe > 0)
         k += strafeFolge;
     return k;
@@ -231,6 +240,19 @@ QStringList zeilenBauen(const Zerlegung& z, const Umbruchplan& p, int anzahl, in
 }
 
 } // namespace
+
+double lockerheit(const QString& zeile) {
+    int luecken = 0, breite = 0;
+    const QString inhalt = zeile.trimmed();
+    for (qsizetype k = 0; k < inhalt.size(); ++k) {
+        if (inhalt[k] != u' ' || inhalt[k - 1] == u' ')
+            continue;
+        ++luecken;
+        if (inhalt[k + 1] == u' ')
+            ++breite;
+    }
+    return luecken > 0 ? double(breite) / luecken : 0;
+}
 
 AbsatzSatz absatzSetzen(const QString& text, int anzahl, int breite) {
     AbsatzSatz erg;

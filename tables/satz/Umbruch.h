@@ -23,4 +23,11 @@ struct AbsatzSatz {
 // the last justified, the last left-aligned and filled up with blanks.
 AbsatzSatz absatzSetzen(const QString& text, int anzahl, int breite);
 
+// Share of the gaps between the words of a set line that are two blanks wide:
+// 0 for a line without widened gaps (or without gaps), 1 when all are widened.
+double lockerheit(const QString& zeile);
+
+// A justified line at or above this share reads loose and is reported.
+inline constexpr double lockereZeile = 0.75;
+
 } // namespace satz

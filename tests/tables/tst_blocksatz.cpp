@@ -23,6 +23,10 @@ private slots:
     void absatzPasstNicht();
     void wortWirdGetrennt_data();
     void wortWirdGetrennt();
+    void lockerheitEinerZeile_data();
+    void lockerheitEinerZeile();
+    void trennstelleVerteiltAbstaende_data();
+    void trennstelleVerteiltAbstaende();
     void festeUndLeereZeilen_data();
     void festeUndLeereZeilen();
     void breiteNull_data();
@@ -160,6 +164,52 @@ void TestBlocksatz::wortWirdGetrennt() {
     const int breite = erwartet.first().size();
     const satz::AbsatzSatz s = satz::absatzSetzen(text, int(erwartet.size()), breite);
     QCOMPARE(s.zeilen, erwartet);
+}
+
+void TestBlocksatz::lockerheitEinerZeile_data() {
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<double>("anteil");
+
+    QTest::newRow("alle Abstaende doppelt") << QStringLiteral("Sinn  für  Gerechtigkeit.") << 1.0;
+    QTest::newRow("einer von vier doppelt") << QStringLiteral("Er  hat Mut und Witz.") << 0.25;
+    QTest::newRow("letzte Zeile mit Fuellblanks") << QStringLiteral("Ende gut.       ") << 0.0;
+    QTest::newRow("ohne Abstand") << QStringLiteral("Wort") << 0.0;
+}
+
+void TestBlocksatz::lockerheitEinerZeile() {
+    QFETCH(QString, zeile);
+    QFETCH(double, anteil);
+
+    QCOMPARE(satz::lockerheit(zeile), anteil);
+}
+
+void TestBlocksatz::trennstelleVerteiltAbstaende_data() {
+    QTest::addColumn<QString>("schwaeche");
+    QTest::addColumn<QString>("ersteZeile");
+    QTest::addColumn<double>("anteil");
+
+    // Without a division point "Seine" must close the first line with every gap doubled.
+    QTest::newRow("ohne Trennstelle")
+        << QStringLiteral("Schwäche")
+        << QStringLiteral("Das  O  verleiht  Treue  und  Sinn  für  Gerechtigkeit.  Seine") << 1.0;
+    QTest::newRow("Trennstelle nimmt die Doppelabstaende")
+        << QStringLiteral("Schwä~che")
+        << QStringLiteral("Das O verleiht Treue und  Sinn für Gerechtigkeit. Seine Schwä-")
+        << 1.0 / 9;
+}
+
+void TestBlocksatz::trennstelleVerteiltAbstaende() {
+    QFETCH(QString, schwaeche);
+    QFETCH(QString, ersteZeile);
+    QFETCH(double, anteil);
+
+    const QString text = QStringLiteral("Das O verleiht Treue und Sinn für Ge~rech~tig~keit. Seine "
+                                        "%1 ist die Eifersucht.")
+                             .arg(schwaeche);
+    const satz::AbsatzSatz s = satz::absatzSetzen(text, 2, 62);
+    QVERIFY(s.gelungen());
+    QCOMPARE(s.zeilen.first(), ersteZeile);
+    QCOMPARE(satz::lockerheit(s.zeilen.first()), anteil);
 }
 
 void TestBlocksatz::festeUndLeereZeilen_data() {
