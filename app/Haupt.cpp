@@ -17,6 +17,7 @@
 #include "engine/f_Tageszahl.h"
 #include "engine/f_Verborgene.h"
 #include "profile/f_Gesamt.h"
+#include "profile/f_Partnervergleich.h"
 #include "results/f_Harmonietabelle.h"
 #include "results/f_Runen.h"
 #include "results/f_Tarot.h"
@@ -203,6 +204,10 @@ void Haupt::m_Tarot_Click() {
 
 void Haupt::mBuchueber_Click() {
     Einzelfenster<f_Buchstabenauswahl>::zeigen();
+}
+
+void Haupt::mPartner_Click() {
+    Einzelfenster<f_Partnervergleich>::zeigen();
 }
 
 // Uses the inputs of the profile window, which opens first when it is closed.

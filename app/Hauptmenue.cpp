@@ -28,10 +28,12 @@ struct Knopf {
     const char* befehl; // objectName of the menu item it runs; nullptr: separator
     const char* tipp;
     const char* kurz; // letters of the drawn stand-in when the symbol is missing
+    int symbol = 0;   // werkzeugNN.svg; 0: the button's number
 };
 
-// Toolbar, left to right; the buttons are numbered 1 to 17 without the separators.
-constexpr std::array<Knopf, 21> werkzeugknoepfe{{
+// Toolbar, left to right; the buttons are numbered without the separators. The additions
+// of the Extras menu name their symbol, so that each keeps it whichever of them is built in.
+constexpr std::array<Knopf, 23> werkzeugknoepfe{{
     {"mDaten", "Dateneingabe", "Da"},
     {"mDrucker", "Druckereinrichtung", "Dr"},
     {"mEnde", "Programm-Ende", "En"},
@@ -53,6 +55,8 @@ constexpr std::array<Knopf, 21> werkzeugknoepfe{{
     {nullptr, nullptr, nullptr},
     {"hHelp", "Anleitung", "?"},
     {"hCopy", "Programm-Info", "i"},
+    {nullptr, nullptr, nullptr},
+    {"mPartner", "Der Partnervergleich", "Pv", 20},
 }};
 
 void standInZeichnen(QPainter& maler, const QRectF& flaeche, const QString& kurz) {
@@ -137,7 +141,9 @@ void Haupt::menueAnlegen() {
          trenner,
          {"mBuchueber", "&Buchstaben-Übersicht", Qt::CTRL | Qt::Key_B, &Haupt::mBuchueber_Click}});
     menue("mExtras", "E&xtras  ",
-          {trenner, {"mPdf", "Gesamtdeutung als P&DF-Datei …", keine, &Haupt::mPdf_Click}});
+          {{"mPartner", "Der &Partnervergleich", keine, &Haupt::mPartner_Click},
+           trenner,
+           {"mPdf", "Gesamtdeutung als P&DF-Datei …", keine, &Haupt::mPdf_Click}});
     menue("mHilfe", "&Hilfe  ",
           {{"hHelp", "&Anleitung", keine, &Haupt::hHelp_Click},
            trenner,
@@ -160,8 +166,9 @@ void Haupt::werkzeugleisteAnlegen() {
         // The button is the menu item's own action: same command, same enabled state.
         auto* befehl = findChild<QAction*>(QLatin1String(knopf.befehl));
         befehl->setToolTip(QString::fromUtf8(knopf.tipp));
-        befehl->setIcon(
-            werkzeugsymbol(++nummer, QString::fromUtf8(knopf.kurz), devicePixelRatioF()));
+        ++nummer;
+        befehl->setIcon(werkzeugsymbol(knopf.symbol ? knopf.symbol : nummer,
+                                       QString::fromUtf8(knopf.kurz), devicePixelRatioF()));
         leiste->addAction(befehl);
     }
 }
