@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
         std::fputs(befehlszeile.fehler().toLocal8Bit().constData(), stderr);
         return *ende;
     }
+    Deutsch_vorbereiten();
     QApplication programm(argc, argv);
     const auto haupt = Programm_starten();
     return programm.exec();

@@ -16,7 +16,31 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+#include <optional>
+
 namespace {
+
+const char* const Gebietsvariable = "LC_ALL";
+
+// The user's value of that variable while Ziru's stands in for it; empty when it was unset.
+std::optional<std::optional<QByteArray>>& Vorheriger_Wert() {
+    static std::optional<std::optional<QByteArray>> wert;
+    return wert;
+}
+
+// The toolkit has read its locale by now; the C library and any program started later
+// get the user's back.
+void umgebungZurueckgeben() {
+    if (!Vorheriger_Wert())
+        return;
+    if (const std::optional<QByteArray>& wert = *Vorheriger_Wert())
+        qputenv(Gebietsvariable, *wert);
+    else
+        qunsetenv(Gebietsvariable);
+    Vorheriger_Wert().reset();
+    std::setlocale(LC_ALL, "");
+}
 
 // German dates, and German texts in the toolkit's own dialogs (printer, message boxes).
 void spracheEinstellen() {
@@ -42,7 +66,16 @@ void programmAngabenSetzen() {
 
 } // namespace
 
+void Deutsch_vorbereiten() {
+    if (!Vorheriger_Wert())
+        Vorheriger_Wert() = qEnvironmentVariableIsSet(Gebietsvariable)
+                                ? std::optional<QByteArray>(qgetenv(Gebietsvariable))
+                                : std::nullopt;
+    qputenv(Gebietsvariable, "de_DE.UTF-8");
+}
+
 std::unique_ptr<Haupt> Programm_starten(float wartezeit) {
+    umgebungZurueckgeben();
     spracheEinstellen();
     programmAngabenSetzen();
     auto haupt = std::make_unique<Haupt>();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTreeView>
 
 namespace {
@@ -31,7 +32,21 @@ public:
     }
 };
 
+// The toolkit's file dialog keeps its folder history and view in a settings file of the
+// user's. Ziru keeps no settings, so the toolkit's stay in memory for the run: their file
+// is placed where none can be made.
+void Einstellungen_nur_im_Speicher() {
+    static const bool umgeleitet = [] {
+        const QString nirgends = QStringLiteral("/dev/null/ziru");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nirgends);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nirgends);
+        return true;
+    }();
+    Q_UNUSED(umgeleitet);
+}
+
 QString Standarddialog(const Dateidialogwunsch& wunsch) {
+    Einstellungen_nur_im_Speicher();
     Ziru_Dateidialog dialog(wunsch.besitzer);
     // The toolkit's own dialog behaves alike on every desktop and speaks German
     // through the installed translation.

@@ -2,6 +2,10 @@
 
 #include "engine/Regeln.h"
 
+#include <QFile>
+#include <QLocale>
+#include <QStringView>
+
 #include <cmath>
 
 namespace {
@@ -12,91 +16,290 @@ constexpr char16_t obereSteuerzeichen[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char nachByte(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (obereSteuerzeichen[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
+bool steuerzeichen(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// A text field in the form the file keeps: composed, so that a pasted "u" + combining
+// diaeresis is the one byte of "ü".
+QString Dateiform(const QString& text) {
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+std::optional<char32_t> erstesHindernis(const QString& text) {
+    if (text.size() > Namenslaenge_max)
+        return char32_t(0);
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        if (c == U'"' || steuerzeichen(c) || !Windows1252_Byte(c))
+            return c;
+    }
+    return std::nullopt;
+}
+
+QByteArray Windows1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : QStringView(text).toUcs4())
+        bytes.append(*Windows1252_Byte(c));
+    return bytes;
 }
 
 QString zeile(const QString& text) {
     return QStringLiteral("\"") + text + QStringLiteral("\"\r\n");
 }
 
-bool zeilenende(QChar c) {
-    return c == u'\r' || c == u'\n';
+// Subject and verbs of a field in a sentence.
+struct Feldwort {
+    const char16_t* subjekt;
+    const char16_t* enthaelt;
+    const char16_t* ist;
+};
+
+Feldwort Feldwort_von(Profiltext feld) {
+    switch (feld) {
+    case Profiltext::Name:
+        return {u"Der Name", u"enthält", u"ist"};
+    case Profiltext::Initialen:
+        return {u"Die Initialen", u"enthalten", u"sind"};
+    case Profiltext::Geburtstag:
+        return {u"Der Geburtstag", u"enthält", u"ist"};
+    case Profiltext::Geburtsjahr:
+        break;
+    }
+    return {u"Das Geburtsjahr", u"enthält", u"ist"};
+}
+
+// Letters that have no decomposition but an obvious plain form.
+char32_t Grundbuchstabe(char32_t c) {
+    static constexpr std::pair<char32_t, char32_t> paare[] = {
+        {U'Ł', U'L'}, {U'ł', U'l'}, {U'Đ', U'D'}, {U'đ', U'd'}, {U'Ħ', U'H'},
+        {U'ħ', U'h'}, {U'ı', U'i'}, {U'Ŧ', U'T'}, {U'ŧ', U't'}, {U'ĸ', U'k'}};
+    for (const auto& [von, nach] : paare)
+        if (von == c)
+            return nach;
+    return 0;
+}
+
+// A substitute the file can hold, "" when there is none: the letter without its accents.
+QString Ersatz(char32_t c) {
+    if (c == U'"')
+        return QStringLiteral("'");
+    if (const char32_t grund = Grundbuchstabe(c))
+        return QString::fromUcs4(&grund, 1);
+    const QString zerlegt = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
+    QString ersatz;
+    for (const char32_t teil : QStringView(zerlegt).toUcs4()) {
+        const QChar::Category art = QChar::category(teil);
+        if (art == QChar::Mark_NonSpacing || art == QChar::Mark_SpacingCombining ||
+            art == QChar::Mark_Enclosing)
+            continue;
+        if (teil == c || steuerzeichen(teil) || !Windows1252_Byte(teil))
+            return {};
+        ersatz += QString::fromUcs4(&teil, 1);
+    }
+    return ersatz;
+}
+
+// Whether a character shows nothing of its own in a message.
+bool unsichtbar(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Codepunkt(char32_t c) {
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
 }
 
 } // namespace
 
-QByteArray nachWindows1252(const QString& text) {
-    // A pasted "u" + combining diaeresis is written as the one byte of "ü".
-    const QString nfc = text.normalized(QString::NormalizationForm_C);
-    QByteArray bytes;
-    bytes.reserve(nfc.size());
-    for (const QChar c : nfc)
-        bytes.append(nachByte(c.unicode()));
-    return bytes;
+std::optional<char> Windows1252_Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (obereSteuerzeichen[i] && obereSteuerzeichen[i] == c)
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
 }
 
-QString ausWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        const char16_t c = (u >= 0x80 && u <= 0x9F) ? obereSteuerzeichen[u - 0x80] : u;
-        text += QChar(c ? c : u);
+char16_t Windows1252_Zeichen(unsigned char byte) {
+    return (byte >= 0x80 && byte <= 0x9F) ? obereSteuerzeichen[byte - 0x80] : byte;
+}
+
+std::optional<Speicherhindernis> Profil_pruefen(const Profil& p) {
+    const std::pair<Profiltext, const QString&> texte[] = {{Profiltext::Name, p.name},
+                                                           {Profiltext::Initialen, p.initialen},
+                                                           {Profiltext::Geburtstag, p.tag},
+                                                           {Profiltext::Geburtsjahr, p.jahr}};
+    for (const auto& [feld, text] : texte) {
+        if (const std::optional<char32_t> c = erstesHindernis(Dateiform(text)))
+            return Speicherhindernis{feld, *c};
     }
-    return text;
+    return std::nullopt;
 }
 
-QByteArray Profil_schreiben(const Profil& p) {
-    QString text = zeile(p.name) + zeile(p.initialen) + zeile(p.tag) +
-                   zeile(Zahl_als_Text(p.monat)) + zeile(p.jahr);
+QString Speicherhindernis_Text(const Speicherhindernis& h) {
+    const Feldwort wort = Feldwort_von(h.feld);
+    const QString subjekt = QString::fromUtf16(wort.subjekt);
+    const QString enthaelt = QString::fromUtf16(wort.enthaelt);
+    const QString kann = QStringLiteral("eine Ziru-Datei nicht speichern kann.");
+    if (h.zeichen == 0)
+        return QStringLiteral("%1 %2 länger als %3 Zeichen. So lange Texte kann eine "
+                              "Ziru-Datei nicht speichern. Bitte kürzen Sie den Text.")
+            .arg(subjekt, QString::fromUtf16(wort.ist),
+                 QLocale(QLocale::German, QLocale::Germany).toString(Namenslaenge_max));
+    if (h.zeichen == U'\r' || h.zeichen == U'\n')
+        return QStringLiteral("%1 %2 einen Zeilenumbruch, den %3 Bitte entfernen Sie ihn.")
+            .arg(subjekt, enthaelt, kann);
+    if (h.zeichen == U'\t')
+        return QStringLiteral("%1 %2 einen Tabulator, den %3 Bitte ersetzen Sie ihn durch ein "
+                              "Leerzeichen.")
+            .arg(subjekt, enthaelt, kann);
+    if (unsichtbar(h.zeichen))
+        return QStringLiteral("%1 %2 das unsichtbare Zeichen %3, das %4 Bitte entfernen Sie es.")
+            .arg(subjekt, enthaelt, Codepunkt(h.zeichen), kann);
+    const QString ersatz = Ersatz(h.zeichen);
+    const QString bitte =
+        ersatz.isEmpty() ? QStringLiteral("Bitte ersetzen oder entfernen Sie es.")
+                         : QStringLiteral("Bitte ersetzen Sie es, etwa durch „%1“.").arg(ersatz);
+    return QStringLiteral("%1 %2 das Zeichen „%3“, das %4 %5")
+        .arg(subjekt, enthaelt, QString::fromUcs4(&h.zeichen, 1), kann, bitte);
+}
+
+std::optional<QByteArray> Profil_schreiben(const Profil& p) {
+    if (Profil_pruefen(p))
+        return std::nullopt;
+    QString text = zeile(Dateiform(p.name)) + zeile(Dateiform(p.initialen)) +
+                   zeile(Dateiform(p.tag)) + zeile(Zahl_als_Text(p.monat)) +
+                   zeile(Dateiform(p.jahr));
     for (const int wahl : p.auswahl)
         text += zeile(Zahl_als_Text(wahl));
-    return nachWindows1252(text);
+    return Windows1252(text);
 }
 
-std::optional<QStringList> Profilfelder_lesen(const QByteArray& inhalt) {
-    const QString text = ausWindows1252(inhalt);
-    QStringList felder;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (felder.size() < Profilfeldzahl && i < n) {
-        while (i < n && text[i] == u' ')
-            ++i;
-        QString feld;
-        if (i < n && text[i] == u'"') {
-            qsizetype ende = i + 1;
-            // Up to the next quote, even past a line end.
-            while (ende < n && text[ende] != u'"')
-                ++ende;
-            feld = text.mid(i + 1, ende - i - 1);
-            i = ende < n ? ende + 1 : ende;
-            while (i < n && text[i] != u',' && !zeilenende(text[i]))
-                ++i;
+namespace {
+
+// Reads the fields of a profile from its first bytes, one at a time.
+class Profilleser {
+public:
+    explicit Profilleser(QByteArrayView bytes)
+        : m_bytes(bytes.first(qMin(bytes.size(), Profilgroesse_max))) {}
+
+    std::optional<QStringList> felder() {
+        QStringList felder;
+        while (felder.size() < Profilfeldzahl && m_i < m_bytes.size()) {
+            const std::optional<QString> feld = naechstesFeld();
+            if (!feld)
+                return std::nullopt;
+            felder << *feld;
+        }
+        if (felder.size() < Profilfeldzahl)
+            return std::nullopt;
+        return felder;
+    }
+
+private:
+    bool am(char c) const { return m_i < m_bytes.size() && m_bytes[m_i] == c; }
+    bool amFeldende() const { return m_i >= m_bytes.size() || am(',') || am('\r') || am('\n'); }
+
+    // Every byte read must be text: no control character but the line ends, and none
+    // of the five bytes the code page leaves unused.
+    bool lesbar(QByteArrayView teil) const {
+        for (const char b : teil) {
+            const auto u = static_cast<unsigned char>(b);
+            if (u < 0x20 || u == 0x7F || !Windows1252_Zeichen(u))
+                return false;
+        }
+        return true;
+    }
+
+    std::optional<QString> naechstesFeld() {
+        while (am(' '))
+            ++m_i;
+        QByteArrayView feld;
+        if (am('"')) {
+            const qsizetype anfang = ++m_i;
+            while (m_i < m_bytes.size() && !am('"') && !am('\r') && !am('\n'))
+                ++m_i;
+            if (!am('"')) // a quoted field ends on its own line
+                return std::nullopt;
+            feld = m_bytes.sliced(anfang, m_i - anfang);
+            const qsizetype rest = ++m_i;
+            while (!amFeldende())
+                ++m_i;
+            if (!lesbar(m_bytes.sliced(rest, m_i - rest)))
+                return std::nullopt;
         } else {
-            const qsizetype anfang = i;
-            while (i < n && text[i] != u',' && !zeilenende(text[i]))
-                ++i;
-            feld = text.mid(anfang, i - anfang);
-            while (feld.endsWith(u' '))
+            const qsizetype anfang = m_i;
+            while (!amFeldende())
+                ++m_i;
+            feld = m_bytes.sliced(anfang, m_i - anfang);
+            while (feld.endsWith(' '))
                 feld.chop(1);
         }
-        felder << feld;
-        if (i < n && text[i] == u',')
-            ++i;
-        else if (i < n && text[i] == u'\r')
-            i += (i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
-        else if (i < n && text[i] == u'\n')
-            ++i;
+        if (feld.size() > Namenslaenge_max || !lesbar(feld) ||
+            m_i - m_zeilenanfang > Profilzeile_max)
+            return std::nullopt;
+        trennerUeberspringen();
+        return Text(feld);
     }
-    if (felder.size() < Profilfeldzahl)
+
+    void trennerUeberspringen() {
+        if (am(',')) {
+            ++m_i;
+            return;
+        }
+        if (am('\r'))
+            ++m_i;
+        if (am('\n'))
+            ++m_i;
+        m_zeilenanfang = m_i;
+    }
+
+    static QString Text(QByteArrayView bytes) {
+        QString text;
+        text.reserve(bytes.size());
+        for (const char b : bytes)
+            text += QChar(Windows1252_Zeichen(static_cast<unsigned char>(b)));
+        return text;
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_i = 0;
+    qsizetype m_zeilenanfang = 0;
+};
+
+} // namespace
+
+std::optional<QStringList> Profilfelder_lesen(const QByteArray& inhalt) {
+    return Profilleser(inhalt).felder();
+}
+
+std::optional<Profil> Profil_aus_Feldern(const QStringList& f) {
+    if (f.size() < Profilfeldzahl)
         return std::nullopt;
-    return felder;
+    Profil p{f[0], f[1], f[2], Profilzahl(f[3]), f[4], {}};
+    if (p.monat < 0 || p.monat > 12)
+        return std::nullopt;
+    for (int i = 0; i < 8; ++i) {
+        p.auswahl[i] = Profilzahl(f[5 + i]);
+        if (p.auswahl[i] < 0 || p.auswahl[i] > 2)
+            return std::nullopt;
+    }
+    return p;
 }
 
 int Profilzahl(const QString& feld) {
@@ -106,16 +309,15 @@ int Profilzahl(const QString& feld) {
 
 std::optional<Profil> Profil_lesen(const QByteArray& inhalt) {
     const std::optional<QStringList> felder = Profilfelder_lesen(inhalt);
-    if (!felder)
+    return felder ? Profil_aus_Feldern(*felder) : std::nullopt;
+}
+
+std::optional<Profil> Profildatei_lesen(const QString& datei) {
+    QFile profil(datei);
+    if (!profil.open(QIODevice::ReadOnly))
         return std::nullopt;
-    Profil profil{
-        (*felder)[0], (*felder)[1], (*felder)[2], Profilzahl((*felder)[3]), (*felder)[4], {}};
-    if (profil.monat < 0 || profil.monat > 12)
+    const QByteArray inhalt = profil.read(Profilgroesse_max);
+    if (profil.error() != QFileDevice::NoError)
         return std::nullopt;
-    for (int i = 0; i < 8; ++i) {
-        profil.auswahl[i] = Profilzahl((*felder)[5 + i]);
-        if (profil.auswahl[i] < 0 || profil.auswahl[i] > 2)
-            return std::nullopt;
-    }
-    return profil;
+    return Profil_lesen(inhalt);
 }

@@ -19,6 +19,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct Profil;
 struct Profileingabe;
 
 class f_Gesamt : public QWidget {
@@ -54,8 +55,10 @@ private:
 
     // Profile files.
     bool profilLesen(const QString& datei);
-    bool profilAnwenden(const QStringList& felder);
-    void profilSchreiben(const QString& datei);
+    void profilAnwenden(const Profil& profil);
+    Profil profil() const;
+    bool speicherbar(const Profil& profil);
+    void profilSchreiben(const QString& datei, const QByteArray& inhalt);
     void ladefehlerMelden(const QString& zweiteZeile);
     Profileingabe eingabe() const;
 

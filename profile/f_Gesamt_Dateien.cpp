@@ -12,6 +12,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +47,55 @@ void Dateifehler(QWidget* eltern, const QString& text) {
     meldung.exec();
 }
 
+// The system's reason for a failed save, in German where it is a common one. The toolkit
+// words some reasons itself and leaves the others to the C library; a read-only file system
+// shows through as a file that cannot be written, so it is asked for first.
+QString Grund(const QString& datei, const QString& systemtext) {
+    if (QStorageInfo(QFileInfo(datei).absolutePath()).isReadOnly())
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    struct Uebersetzung {
+        int fehler;
+        const char* wortlaut; // the toolkit's own words, if it has any
+        const char* deutsch;
+    };
+    static const Uebersetzung uebersetzungen[] = {
+        {ENOSPC, "No space left on device", "Auf dem Datenträger ist kein Platz mehr frei."},
+        {EDQUOT, nullptr, "Der Speicherplatz, der Ihnen zusteht, ist aufgebraucht."},
+        {EROFS, nullptr, "Der Datenträger ist schreibgeschützt."},
+        {EACCES, "Permission denied", "Sie haben keine Berechtigung, hier zu speichern."},
+        {EPERM, nullptr, "Sie haben keine Berechtigung, hier zu speichern."},
+    };
+    for (const Uebersetzung& u : uebersetzungen) {
+        const QString bibliothek = QString::fromLocal8Bit(std::strerror(u.fehler));
+        if (systemtext.contains(bibliothek, Qt::CaseInsensitive) ||
+            (u.wortlaut && systemtext.contains(QLatin1StringView(u.wortlaut))))
+            return QString::fromUtf8(u.deutsch);
+    }
+    if (systemtext.contains(QLatin1StringView("is not writable")))
+        return QStringLiteral("Sie haben keine Berechtigung, diese Datei zu ändern.");
+    return systemtext.isEmpty() ? QStringLiteral("Der Grund ist nicht bekannt.") : systemtext;
+}
+
+// Writes and commits; on failure leaves the system's reason. The toolkit's own flush at
+// commit does not report a full disk, so the bytes go out unbuffered and are synced here,
+// where a failure can still stop the commit.
+bool Sichern(QSaveFile& ziel, const QByteArray& inhalt, QString& fehler) {
+    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        ziel.write(inhalt) != inhalt.size()) {
+        fehler = ziel.errorString();
+        return false;
+    }
+    if (::fsync(ziel.handle()) != 0) {
+        fehler = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (!ziel.commit()) {
+        fehler = ziel.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void f_Gesamt::default_load() {
@@ -65,63 +120,88 @@ void f_Gesamt::Command1_Click() {
 void f_Gesamt::Command2_Click() {
     if (Check_it())
         return;
+    const Profil daten = profil();
+    if (!speicherbar(daten))
+        return;
+    const std::optional<QByteArray> inhalt = Profil_schreiben(daten);
+    if (!inhalt)
+        return;
     const QString datei =
         Datei_speichern_Dialog(this, QStringLiteral("Datei speichern"), m_ordner, QString(),
                                QStringLiteral("Ziru-Dateien|*.zru|Ziru-Dateien|*.*"), Endung);
     if (!datei.isEmpty())
-        profilSchreiben(datei);
+        profilSchreiben(datei, *inhalt);
 }
 
-// Read whole before anything is applied, so a short file changes nothing.
+// No more than a profile can be is read, and all of it is checked before anything is
+// applied, so a file that fails leaves the window as it was.
 bool f_Gesamt::profilLesen(const QString& datei) {
-    QFile profil(datei);
-    if (!profil.open(QIODevice::ReadOnly))
+    const std::optional<Profil> gefunden = Profildatei_lesen(datei);
+    if (!gefunden)
         return false;
-    const QByteArray inhalt = profil.readAll();
-    const bool gelesen = profil.error() == QFileDevice::NoError;
-    profil.close();
-    if (!gelesen)
-        return false;
-    const std::optional<QStringList> felder = Profilfelder_lesen(inhalt);
-    return felder && profilAnwenden(*felder);
-}
-
-// Field by field; a field that does not fit stops here and keeps those before it.
-bool f_Gesamt::profilAnwenden(const QStringList& felder) {
-    Eingabe->setText(felder[0]);
-    Eingabe2->setText(felder[1]);
-    Text_setzen(GebTag, felder[2]);
-    const int monat = Profilzahl(felder[3]);
-    if (monat < 0 || monat > 12)
-        return false;
-    GebMon->setCurrentIndex(monat - 1);
-    Text_setzen(GebJahr, felder[4]);
-    for (int i = 0; i < 8; ++i) {
-        const int wert = Profilzahl(felder[5 + i]);
-        if (wert < 0 || wert > 2)
-            return false;
-        Check[i]->setTristate(wert == 2);
-        Check[i]->setCheckState(Zustand(wert));
-    }
+    profilAnwenden(*gefunden);
     return true;
 }
 
-void f_Gesamt::profilSchreiben(const QString& datei) {
-    Profil profil{Eingabe->text(),        Eingabe2->text(),
-                  GebTag->currentText(),  GebMon->currentIndex() + 1,
-                  GebJahr->currentText(), {}};
-    for (int i = 0; i < 8; ++i)
-        profil.auswahl[i] = Zustandswert(Check[i]->checkState());
-    const QByteArray inhalt = Profil_schreiben(profil);
+void f_Gesamt::profilAnwenden(const Profil& p) {
+    Eingabe->setText(p.name);
+    Eingabe2->setText(p.initialen);
+    Text_setzen(GebTag, p.tag);
+    GebMon->setCurrentIndex(p.monat - 1);
+    Text_setzen(GebJahr, p.jahr);
+    for (int i = 0; i < 8; ++i) {
+        Check[i]->setTristate(p.auswahl[i] == 2);
+        Check[i]->setCheckState(Zustand(p.auswahl[i]));
+    }
+}
 
-    // A failed save leaves an older file of that name as it was.
+Profil f_Gesamt::profil() const {
+    Profil p{Eingabe->text(),        Eingabe2->text(),
+             GebTag->currentText(),  GebMon->currentIndex() + 1,
+             GebJahr->currentText(), {}};
+    for (int i = 0; i < 8; ++i)
+        p.auswahl[i] = Zustandswert(Check[i]->checkState());
+    return p;
+}
+
+// A character the file cannot hold is named, with its field, and nothing is written.
+bool f_Gesamt::speicherbar(const Profil& p) {
+    const std::optional<Speicherhindernis> hindernis = Profil_pruefen(p);
+    if (!hindernis)
+        return true;
+    QWidget* feld = Eingabe;
+    switch (hindernis->feld) {
+    case Profiltext::Name:
+        break;
+    case Profiltext::Initialen:
+        feld = Eingabe2;
+        break;
+    case Profiltext::Geburtstag:
+        feld = GebTag;
+        break;
+    case Profiltext::Geburtsjahr:
+        feld = GebJahr;
+        break;
+    }
+    QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
+                        Speicherhindernis_Text(*hindernis), QMessageBox::Ok, this);
+    meldung.exec();
+    feld->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// All or nothing: the new file is written beside the old one and takes its place only
+// when every byte has reached the disk; otherwise the old file stays untouched and the
+// new one is removed.
+void f_Gesamt::profilSchreiben(const QString& datei, const QByteArray& inhalt) {
     QSaveFile ziel(datei);
-    ziel.setDirectWriteFallback(true);
-    const bool gesichert =
-        ziel.open(QIODevice::WriteOnly) && ziel.write(inhalt) == inhalt.size() && ziel.commit();
-    if (!gesichert)
-        Dateifehler(this, QStringLiteral("Fehler beim Versuch, die Datei zu speichern!") + u'\n' +
-                              QStringLiteral("Die Daten wurden nicht gesichert."));
+    QString fehler;
+    if (Sichern(ziel, inhalt, fehler))
+        return;
+    ziel.cancelWriting(); // the new file goes with the object
+    Dateifehler(this, QStringLiteral("Fehler beim Versuch, die Datei zu speichern!") + u'\n' +
+                          Grund(datei, fehler) + u'\n' +
+                          QStringLiteral("Die Daten wurden nicht gesichert."));
 }
 
 void f_Gesamt::ladefehlerMelden(const QString& zweiteZeile) {

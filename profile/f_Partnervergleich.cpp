@@ -44,24 +44,10 @@ struct Profilperson {
 // The name and birth date of a profile file; nothing when the file cannot be read or
 // is no profile (too few fields, a month or a choice out of range).
 std::optional<Profilperson> Profilperson_lesen(const QString& datei) {
-    QFile profil(datei);
-    if (!profil.open(QIODevice::ReadOnly))
+    const std::optional<Profil> profil = Profildatei_lesen(datei);
+    if (!profil)
         return std::nullopt;
-    const QByteArray inhalt = profil.readAll();
-    if (profil.error() != QFileDevice::NoError)
-        return std::nullopt;
-    const std::optional<QStringList> felder = Profilfelder_lesen(inhalt);
-    if (!felder)
-        return std::nullopt;
-    const int monat = Profilzahl(felder->at(3));
-    if (monat < 0 || monat > 12)
-        return std::nullopt;
-    for (int i = 5; i < Profilfeldzahl; ++i) {
-        const int wahl = Profilzahl(felder->at(i));
-        if (wahl < 0 || wahl > 2)
-            return std::nullopt;
-    }
-    return Profilperson{felder->at(0), felder->at(2), monat, felder->at(4)};
+    return Profilperson{profil->name, profil->tag, profil->monat, profil->jahr};
 }
 
 void Meldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text) {

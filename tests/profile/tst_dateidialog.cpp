@@ -1,9 +1,12 @@
 // The file dialogs of the profile window: the filter text, what a choice does to
 // the initial folder and the working directory, and the real dialog's rules on
-// existing files, replacing and the default extension.
+// existing files, replacing and the default extension; that it writes no settings and
+// shows sizes and dates in German.
 
+#include "app/Programmstart.h"
 #include "common/Anfang.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +26,9 @@
 #include <optional>
 
 namespace {
+
+// The user's configuration folder for this run, set before the toolkit looks at it.
+QString Konfigurationsordner;
 
 // Works through modal windows one step at a time as they come up. A step takes
 // the window on top and says whether it was the one it waited for; actions that
@@ -110,6 +117,8 @@ private slots:
     void echterDialogFragtVorDemErsetzen();
     void echterDialogOeffnetNurVorhandenes();
     void echterDialogSpeichertNurInVorhandenenOrdner();
+    void echterDialogSchreibtKeineEinstellungen();
+    void echterDialogZeigtDeutscheGroessenUndDaten();
 
 private:
     std::optional<QTemporaryDir> m_ordner;
@@ -374,5 +383,65 @@ void tst_Dateidialog::echterDialogSpeichertNurInVorhandenenOrdner() {
     QCOMPARE(QDir::currentPath(), start);
 }
 
-QTEST_MAIN(tst_Dateidialog)
+void tst_Dateidialog::echterDialogSchreibtKeineEinstellungen() {
+    Dateiauswahl_ersetzen({});
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+             Konfigurationsordner);
+    QString ordner = QDir::current().filePath(u"Daten"_qs) + u'/';
+    Bedienung speichern({Tippen(u"neu"_qs)});
+    QCOMPARE(Datei_speichern_Dialog(nullptr, u"Datei speichern"_qs, ordner, QString(),
+                                    u"Ziru-Dateien|*.zru|Ziru-Dateien|*.*"_qs, u"zru"_qs),
+             u"neu.zru"_qs);
+    Bedienung oeffnen({Tippen(u"profil"_qs)});
+    QCOMPARE(Datei_oeffnen_Dialog(nullptr, u"Datei öffnen"_qs, ordner, QString(),
+                                  u"Ziru-Dateien|*.zru|Ziru-Dateien|*.zru"_qs, u"zru"_qs),
+             u"profil.zru"_qs);
+    QCOMPARE(QDir(Konfigurationsordner)
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList());
+}
+
+void tst_Dateidialog::echterDialogZeigtDeutscheGroessenUndDaten() {
+    Dateiauswahl_ersetzen({});
+    QFile datei(u"Daten/groesse.zru"_qs);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(81, 'x'));
+    datei.close();
+    const QDateTime geaendert = QFileInfo(datei).lastModified();
+    QString ordner = QDir::current().filePath(u"Daten"_qs) + u'/';
+    QString groesse, datum;
+    // The dialog reads the folder in the background: look again until the file is listed.
+    Bedienung bedienung({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        auto* liste = dialog ? dialog->findChild<QTreeView*>(u"treeView"_qs) : nullptr;
+        if (!liste)
+            return false;
+        const QAbstractItemModel* modell = liste->model();
+        for (int zeile = 0; zeile < modell->rowCount(liste->rootIndex()); ++zeile) {
+            if (modell->index(zeile, 0, liste->rootIndex()).data() == u"groesse.zru"_qs) {
+                groesse = modell->index(zeile, 1, liste->rootIndex()).data().toString();
+                datum = modell->index(zeile, 3, liste->rootIndex()).data().toString();
+            }
+        }
+        return !groesse.isEmpty() && Abbrechen()(w);
+    }});
+    QCOMPARE(Datei_oeffnen_Dialog(nullptr, u"Datei öffnen"_qs, ordner, QString(),
+                                  u"Ziru-Dateien|*.zru|Ziru-Dateien|*.zru"_qs, u"zru"_qs),
+             QString());
+    QCOMPARE(groesse, u"81 Bytes"_qs);
+    QCOMPARE(datum,
+             QLocale(QLocale::German, QLocale::Germany).toString(geaendert, QLocale::ShortFormat));
+}
+
+// The configuration folder is one of the test's own before the toolkit looks at it, and
+// the locale is prepared as the program prepares it at start.
+int main(int argc, char* argv[]) {
+    QTemporaryDir konfiguration;
+    Konfigurationsordner = konfiguration.path();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Konfigurationsordner));
+    Deutsch_vorbereiten();
+    QApplication programm(argc, argv);
+    tst_Dateidialog test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_dateidialog.moc"

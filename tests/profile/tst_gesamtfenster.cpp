@@ -1,15 +1,18 @@
 // The profile window "Dateneingabe" driven as a user would: typing, ticking,
 // saving and loading through a file dialog that a test answers, and the
-// combined report with its chain of modal result windows.
+// combined report with its chain of modal result windows. Saves that fail for real
+// go to a tiny file system of the test's own, where the system allows one.
 
 #include "Beispielprofil.h"
 #include "Fensterbedienung.h"
 #include "common/Anfang.h"
+#include "common/Namenslaenge.h"
 #include "profile/f_Gesamt.h"
 #include "tables/Tabellen.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,6 +28,9 @@
 
 #include <memory>
 #include <optional>
+
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -148,6 +154,24 @@ QByteArray lesen(const QString& name) {
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
+// A tiny file system of this test process's own, mounted on an empty folder in a mount
+// namespace nobody else sees. False where the system does not allow it.
+bool eigenesDateisystem(const QString& ordner, const char* optionen) {
+    static const bool getrennt =
+        unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return getrennt &&
+           mount("ziru", QFile::encodeName(ordner).constData(), "tmpfs", 0, optionen) == 0;
+}
+
+// Fills the file system of that folder up to the last byte.
+void auffuellen(const QString& ordner) {
+    QFile fuellung(ordner + u"/fuellung"_qs);
+    QVERIFY(fuellung.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (fuellung.write(block) == block.size()) {
+    }
+}
+
 const QString Ladefehler =
     u"Fehler beim Versuch, die Datei zu öffnen!\nMöglicherweise keine Ziru-Datei!"_qs;
 const QString Startfehler =
@@ -182,6 +206,10 @@ private slots:
     void speichernUngueltigZeigtKeinenDialog();
     void speichernAbgebrochen();
     void speichernFehlschlag();
+    void speichernVerweigert_data();
+    void speichernVerweigert();
+    void speichernAufDatentraeger_data();
+    void speichernAufDatentraeger();
 
     void laden_data();
     void laden();
@@ -571,6 +599,122 @@ void tst_Gesamtfenster::speichernFehlschlag() {
     QVERIFY(QFileInfo(m_dialog.pfad).isDir());
 }
 
+void tst_Gesamtfenster::speichernVerweigert_data() {
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("eingefuegt"); // pasted instead of typed
+    QTest::addColumn<QString>("meldung");
+    const QString kann = u"das eine Ziru-Datei nicht speichern kann."_qs;
+    QTest::newRow("Anführungszeichen im Namen")
+        << u"Eingabe"_qs << u"Max \"Mo\", Müller"_qs << false
+        << u"Der Name enthält das Zeichen „\"“, "_qs + kann +
+               u" Bitte ersetzen Sie es, etwa durch „'“."_qs;
+    QTest::newRow("Ł in den Initialen") << u"Eingabe2"_qs << u"ŁK"_qs << false
+                                        << u"Die Initialen enthalten das Zeichen „Ł“, "_qs + kann +
+                                               u" Bitte ersetzen Sie es, etwa durch „L“."_qs;
+    QTest::newRow("eingefügter Zeilenumbruch im Namen")
+        << u"Eingabe"_qs << u"Anna\r\nBeispiel"_qs << true
+        << u"Der Name enthält einen Zeilenumbruch, den eine Ziru-Datei nicht speichern kann. "
+           u"Bitte entfernen Sie ihn."_qs;
+    QTest::newRow("eingefügter Tabulator in den Initialen")
+        << u"Eingabe2"_qs << u"A\tB"_qs << true
+        << u"Die Initialen enthalten einen Tabulator, den eine Ziru-Datei nicht speichern "
+           u"kann. Bitte ersetzen Sie ihn durch ein Leerzeichen."_qs;
+    QTest::newRow("eingefügtes Geburtsjahr zu lang")
+        << u"GebJahr"_qs << QString(Namenslaenge_max, u' ') + u"1968"_qs << true
+        << u"Das Geburtsjahr ist länger als 1.000 Zeichen. So lange Texte kann eine Ziru-Datei "
+           u"nicht speichern. Bitte kürzen Sie den Text."_qs;
+}
+
+// Nothing is written, no dialog comes up, and the field with the character has the focus.
+void tst_Gesamtfenster::speichernVerweigert() {
+    QFETCH(QString, feld);
+    QFETCH(QString, text);
+    QFETCH(bool, eingefuegt);
+    QFETCH(QString, meldung);
+    auto fenster = oeffnen();
+    QApplication::setActiveWindow(fenster.get());
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    Anna_eingeben(fenster.get());
+    QWidget* ziel = fenster->findChild<QWidget*>(feld);
+    auto* liste = qobject_cast<QComboBox*>(ziel);
+    QLineEdit* zeile = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(ziel);
+    if (!eingefuegt) {
+        Text_tippen(zeile, text);
+    } else if (liste) {
+        zeile->setText(text); // the key filter stops Ctrl+V; a mouse paste goes in unfiltered
+    } else {
+        QApplication::clipboard()->setText(text);
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(zeile->text(), text);
+    Textfeld(fenster.get(), u"Eingabe"_qs)->setFocus();
+    m_dialog.pfad = QDir::current().filePath(u"nie.zru"_qs);
+
+    Modalfaenger faenger;
+    klicken(fenster.get(), u"Command2"_qs);
+    QCOMPARE(faenger.meldungen.size(), 1);
+    QCOMPARE(faenger.meldungen.first().titel, u"Daten-Eingabefehler"_qs);
+    QCOMPARE(faenger.meldungen.first().text, meldung);
+    QVERIFY(m_dialog.wuensche.isEmpty());
+    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QWidget* fokus = fenster->focusWidget();
+    QVERIFY(fokus == ziel || (fokus && fokus->parentWidget() == ziel));
+    QCOMPARE(zeile->text(), text);
+}
+
+void tst_Gesamtfenster::speichernAufDatentraeger_data() {
+    QTest::addColumn<bool>("vorhanden"); // an older file of that name
+    QTest::addColumn<bool>("schreibgeschuetzt");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("voll, ältere Datei bleibt")
+        << true << false << u"Auf dem Datenträger ist kein Platz mehr frei."_qs;
+    QTest::newRow("voll, neue Datei")
+        << false << false << u"Auf dem Datenträger ist kein Platz mehr frei."_qs;
+    QTest::newRow("schreibgeschützt, ältere Datei bleibt")
+        << true << true << u"Der Datenträger ist schreibgeschützt."_qs;
+}
+
+// The save fails for real; the old file keeps every byte and nothing else is left behind.
+void tst_Gesamtfenster::speichernAufDatentraeger() {
+    QFETCH(bool, vorhanden);
+    QFETCH(bool, schreibgeschuetzt);
+    QFETCH(QString, grund);
+    const QString platte = QDir::current().filePath(u"platte"_qs);
+    QVERIFY(QDir().mkdir(platte));
+    if (!eigenesDateisystem(platte, "size=64k"))
+        QSKIP("Das System erlaubt diesem Test kein eigenes Dateisystem.");
+    const auto aushaengen = qScopeGuard([&] { umount2(QFile::encodeName(platte), MNT_DETACH); });
+
+    const QString datei = platte + u"/person.zru"_qs;
+    QList<QByteArray> alt = Beispielzeilen;
+    alt[0] = "\"Berta Alt\"";
+    if (vorhanden)
+        schreiben(datei, Datei(alt));
+    if (schreibgeschuetzt)
+        QCOMPARE(mount(nullptr, QFile::encodeName(platte).constData(), nullptr,
+                       MS_REMOUNT | MS_RDONLY, nullptr),
+                 0);
+    else
+        auffuellen(platte);
+    const QStringList vorher = QDir(platte).entryList(QDir::Files | QDir::Hidden);
+
+    auto fenster = oeffnen();
+    Anna_eingeben(fenster.get());
+    m_dialog.pfad = datei;
+    Modalfaenger faenger;
+    klicken(fenster.get(), u"Command2"_qs);
+
+    QCOMPARE(faenger.meldungen.size(), 1);
+    QCOMPARE(faenger.meldungen.first().titel, u"Ziru-Fehlermeldung"_qs);
+    QCOMPARE(faenger.meldungen.first().text, u"Fehler beim Versuch, die Datei zu speichern!\n"_qs +
+                                                 grund + u"\nDie Daten wurden nicht gesichert."_qs);
+    QCOMPARE(QDir(platte).entryList(QDir::Files | QDir::Hidden), vorher);
+    if (vorhanden)
+        QCOMPARE(lesen(datei), Datei(alt));
+}
+
 void tst_Gesamtfenster::laden_data() {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<bool>("meldung");
@@ -593,20 +737,18 @@ void tst_Gesamtfenster::laden_data() {
     QTest::newRow("Monat 0: kein Monat") << Datei(zeilen) << false << u"Anna Beispiel"_qs << u"7"_qs
                                          << -1 << u"1968"_qs << u"11000010"_qs;
     zeilen[3] = "\" 13\"";
-    QTest::newRow("Monat 13: Meldung nach Name, Initialen und Tag")
-        << Datei(zeilen) << true << u"Anna Beispiel"_qs << u"7"_qs << 5 << u"1950"_qs
-        << u"--------"_qs;
+    QTest::newRow("Monat 13: Meldung, nichts geändert")
+        << Datei(zeilen) << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs << u"--------"_qs;
     zeilen[3] = "\"-1\"";
-    QTest::newRow("Monat -1") << Datei(zeilen) << true << u"Anna Beispiel"_qs << u"7"_qs << 5
-                              << u"1950"_qs << u"--------"_qs;
+    QTest::newRow("Monat -1") << Datei(zeilen) << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs
+                              << u"--------"_qs;
     zeilen[3] = "\"12.5\"";
     QTest::newRow("Monat 12.5 zur geraden 12") << Datei(zeilen) << false << u"Anna Beispiel"_qs
                                                << u"7"_qs << 11 << u"1968"_qs << u"11000010"_qs;
     zeilen = Beispielzeilen;
     zeilen[8] = "\" 3\"";
-    QTest::newRow("Wahl 3: Meldung, die Wahlen davor gesetzt")
-        << Datei(zeilen) << true << u"Anna Beispiel"_qs << u"7"_qs << 2 << u"1968"_qs
-        << u"110-----"_qs;
+    QTest::newRow("Wahl 3: Meldung, nichts geändert")
+        << Datei(zeilen) << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs << u"--------"_qs;
     zeilen[8] = "\" 2\"";
     QTest::newRow("Wahl 2: grau") << Datei(zeilen) << false << u"Anna Beispiel"_qs << u"7"_qs << 2
                                   << u"1968"_qs << u"11020010"_qs;
@@ -621,6 +763,24 @@ void tst_Gesamtfenster::laden_data() {
         << u"--------"_qs;
     QTest::newRow("leere Datei") << QByteArray() << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs
                                  << u"--------"_qs;
+    QByteArray binaer;
+    for (int i = 0; i < 4096; ++i)
+        binaer += char(i % 256);
+    QTest::newRow("Binärdatei: nichts geändert")
+        << binaer << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs << u"--------"_qs;
+    zeilen = Beispielzeilen;
+    zeilen[0] = "\"Anna\r\nBeispiel\"";
+    QTest::newRow("Zeilenumbruch im Namen, 14 Zeilen: nichts geändert")
+        << Datei(zeilen) << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs << u"--------"_qs;
+    zeilen[0] = QByteArray("\"Anna\0\"", 7);
+    QTest::newRow("NUL im Namen: nichts geändert")
+        << Datei(zeilen) << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs << u"--------"_qs;
+    QByteArray langerText;
+    for (int i = 0; i < 100'000; ++i)
+        langerText += "\"Noch eine Zeile, die niemand liest\"\r\n";
+    QTest::newRow("gültiges Profil, danach viel Text: übernommen")
+        << Datei(Beispielzeilen) + langerText << false << u"Anna Beispiel"_qs << u"7"_qs << 2
+        << u"1968"_qs << u"11000010"_qs;
 }
 
 void tst_Gesamtfenster::laden() {
@@ -765,8 +925,8 @@ void tst_Gesamtfenster::startprofil_data() {
     zeilen[3] = "\" 13\"";
     QTest::newRow("Start.zru wird übernommen")
         << u"Start.zru"_qs << Datei(Beispielzeilen) << QString() << u"Anna Beispiel"_qs << 2;
-    QTest::newRow("beschädigt: Meldung, Felder davor übernommen")
-        << u"Start.zru"_qs << Datei(zeilen) << Startfehler << u"Anna Beispiel"_qs << -2;
+    QTest::newRow("beschädigt: Meldung, nichts übernommen")
+        << u"Start.zru"_qs << Datei(zeilen) << Startfehler << QString() << -2;
     QTest::newRow("zwölf Zeilen: Meldung, nichts übernommen")
         << u"Start.zru"_qs << Datei(Beispielzeilen.mid(0, 12)) << Startfehler << QString() << -2;
     QTest::newRow("Ordner namens Start.zru")

@@ -91,7 +91,7 @@ void tst_Partnerfenster::vonAnfangBisZwischenablage() {
     const QString datei = m_ordner.filePath(u"juergen.zru"_qs);
     QFile profil(datei);
     QVERIFY(profil.open(QIODevice::WriteOnly));
-    profil.write(Profil_schreiben({u"Jürgen Strauß"_qs, u"JS"_qs, u"31"_qs, 12, u"1999"_qs, {}}));
+    profil.write(*Profil_schreiben({u"Jürgen Strauß"_qs, u"JS"_qs, u"31"_qs, 12, u"1999"_qs, {}}));
     profil.close();
     m_auswahl = datei;
 
