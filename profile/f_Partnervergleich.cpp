@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,23 +31,6 @@ namespace {
 // Room for the 62 columns of the texts and a scroll bar.
 constexpr int Ergebnisspalten = 66;
 constexpr int Ergebniszeilen = 22;
-
-// What a profile file brings to one side: the name and the date of birth.
-struct Profilperson {
-    QString name;
-    QString tag;
-    int monat = 0;
-    QString jahr;
-};
-
-// The name and birth date of a profile file; nothing when the file cannot be read or
-// is no profile (too few fields, a month or a choice out of range).
-std::optional<Profilperson> Profilperson_lesen(const QString& datei) {
-    const std::optional<Profil> profil = Profildatei_lesen(datei);
-    if (!profil)
-        return std::nullopt;
-    return Profilperson{profil->name, profil->tag, profil->monat, profil->jahr};
-}
 
 void Meldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text) {
     QMessageBox meldung(symbol, titel, text, QMessageBox::Ok, eltern);
@@ -196,7 +178,8 @@ void f_Partnervergleich::laden(int seite) {
         QStringLiteral("Ziru-Dateien|*.zru|Ziru-Dateien|*.zru"), QStringLiteral("zru"));
     if (datei.isEmpty())
         return;
-    const std::optional<Profilperson> profil = Profilperson_lesen(datei);
+    // Only the name and the date of birth are taken; the rest of the file is not needed.
+    const std::optional<Profil> profil = Profildatei_lesen(datei);
     if (!profil) {
         Meldung(this, QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
                 QStringLiteral("Fehler beim Versuch, die Datei zu öffnen!\n"
