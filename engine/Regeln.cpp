@@ -31,31 +31,62 @@ bool inWindows1252(char16_t c) {
            sonderzeichen1252.end();
 }
 
+namespace {
+
+// Room for the longest preparation of one character: two letters.
+struct Aufbereitung {
+    char16_t zeichen[2] = {};
+    qsizetype laenge = 0;
+    QStringView text() const { return QStringView(zeichen, laenge); }
+};
+
+Aufbereitung Zeichen_aufbereiten(char16_t zeichen) {
+    const char16_t c = gross(zeichen);
+    switch (c) {
+    case u'Ä':
+        return {{u'A', u'E'}, 2};
+    case u'Ö':
+        return {{u'O', u'E'}, 2};
+    case u'Ü':
+        return {{u'U', u'E'}, 2};
+    case u'ß':
+    case u'\u1E9E': // capital sharp s, outside the code page but typed as such
+        return {{u'S', u'S'}, 2};
+    default:
+        return {{c, 0}, 1};
+    }
+}
+
+QString normalisiert(const QString& text) {
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
 QString Name_aufbereiten(const QString& text) {
-    const QString nfc = text.normalized(QString::NormalizationForm_C);
+    const QString nfc = normalisiert(text);
     QString ergebnis;
     ergebnis.reserve(nfc.size() + 16);
-    for (const QChar zeichen : nfc) {
-        const char16_t c = gross(zeichen.unicode());
-        switch (c) {
-        case u'Ä':
-            ergebnis += u"AE";
-            break;
-        case u'Ö':
-            ergebnis += u"OE";
-            break;
-        case u'Ü':
-            ergebnis += u"UE";
-            break;
-        case u'ß':
-        case u'\u1E9E': // capital sharp s, outside the code page but typed as such
-            ergebnis += u"SS";
-            break;
-        default:
-            ergebnis += QChar(c);
-        }
-    }
+    for (const QChar zeichen : nfc)
+        ergebnis += Zeichen_aufbereiten(zeichen.unicode()).text();
     return ergebnis;
+}
+
+QList<Zeichenaufbereitung> Name_zeichenweise_aufbereiten(const QString& text) {
+    const QString nfc = normalisiert(text);
+    QList<Zeichenaufbereitung> zeichen;
+    zeichen.reserve(nfc.size());
+    for (qsizetype i = 0; i < nfc.size(); ++i) {
+        const bool paar =
+            nfc[i].isHighSurrogate() && i + 1 < nfc.size() && nfc[i + 1].isLowSurrogate();
+        const qsizetype laenge = paar ? 2 : 1;
+        Zeichenaufbereitung z{nfc.sliced(i, laenge), QString()};
+        for (const QChar teil : z.zeichen)
+            z.aufbereitet += Zeichen_aufbereiten(teil.unicode()).text();
+        zeichen.append(z);
+        i += laenge - 1;
+    }
+    return zeichen;
 }
 
 int Buchstabenwert(QChar c) {
@@ -97,16 +128,28 @@ template <typename Wert> Summe summieren(QStringView text, Wert wert) {
 
 } // namespace
 
+int Namenswert(QChar c) {
+    return Buchstabenwert(c) + Ziffernwert(c);
+}
+
+int Konsonantenwert(QChar c) {
+    return istVokal(c) ? 0 : Buchstabenwert(c);
+}
+
+int Vokalwert(QChar c) {
+    return istVokal(c) ? Buchstabenwert(c) : 0;
+}
+
 Summe Namenssumme(QStringView aufbereitet) {
-    return summieren(aufbereitet, [](QChar c) { return Buchstabenwert(c) + Ziffernwert(c); });
+    return summieren(aufbereitet, Namenswert);
 }
 
 Summe Konsonantensumme(QStringView aufbereitet) {
-    return summieren(aufbereitet, [](QChar c) { return istVokal(c) ? 0 : Buchstabenwert(c); });
+    return summieren(aufbereitet, Konsonantenwert);
 }
 
 Summe Vokalsumme(QStringView aufbereitet) {
-    return summieren(aufbereitet, [](QChar c) { return istVokal(c) ? Buchstabenwert(c) : 0; });
+    return summieren(aufbereitet, Vokalwert);
 }
 
 QList<int> Buchstabenmenge(QStringView aufbereitet) {
@@ -127,28 +170,61 @@ Zahl Quersumme(Zahl n) {
     return summe;
 }
 
+namespace {
+
+// Calls `schritt` with n and with each digit sum after it; returns the last one.
+template <typename Schritt> Zahl reduzieren(Zahl n, Schritt schritt) {
+    schritt(n);
+    while (n > 9) {
+        n = Quersumme(n);
+        schritt(n);
+    }
+    return n;
+}
+
+} // namespace
+
 int Zahl_reduzieren(Zahl n) {
     if (n < 0)
         return 0;
-    while (n > 9)
-        n = Quersumme(n);
-    return static_cast<int>(n);
+    return static_cast<int>(reduzieren(n, [](Zahl) {}));
+}
+
+QList<Zahl> Reduktionsschritte(Zahl n) {
+    QList<Zahl> schritte;
+    if (n >= 0)
+        reduzieren(n, [&](Zahl schritt) { schritte.append(schritt); });
+    return schritte;
 }
 
 namespace {
 
-Zahl Ziffernsumme(QStringView text) {
-    Zahl summe = 0;
+// Calls `ziffer` with the value of each decimal digit of the text, "0" included.
+template <typename Ziffer> void Ziffern_durchgehen(QStringView text, Ziffer ziffer) {
     for (const QChar c : text)
         if (c >= u'0' && c <= u'9')
-            summe += c.unicode() - u'0';
-    return summe;
+            ziffer(c.unicode() - u'0');
+}
+
+template <typename Ziffer>
+void Datumsziffern_durchgehen(QStringView tagText, int monat, QStringView jahrText, Ziffer ziffer) {
+    Ziffern_durchgehen(tagText, ziffer);
+    Ziffern_durchgehen(QString::number(std::max(monat, 0)), ziffer);
+    Ziffern_durchgehen(jahrText, ziffer);
 }
 
 } // namespace
 
 Zahl Datumssumme(QStringView tagText, int monat, QStringView jahrText) {
-    return Ziffernsumme(tagText) + Quersumme(std::max(monat, 0)) + Ziffernsumme(jahrText);
+    Zahl summe = 0;
+    Datumsziffern_durchgehen(tagText, monat, jahrText, [&](int z) { summe += z; });
+    return summe;
+}
+
+QList<int> Datumsziffern(QStringView tagText, int monat, QStringView jahrText) {
+    QList<int> ziffern;
+    Datumsziffern_durchgehen(tagText, monat, jahrText, [&](int z) { ziffern.append(z); });
+    return ziffern;
 }
 
 bool Datum_pruefen(Zahl tag, int monat, Zahl jahr) {

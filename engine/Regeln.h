@@ -27,9 +27,23 @@ struct Summe {
 // outside Windows-1252 are kept unchanged, so they never turn into counted letters.
 QString Name_aufbereiten(const QString& text);
 
+// Name_aufbereiten character by character, for showing the working: each character of the
+// normalised text (a pair of surrogates counts as one) and what it is prepared to. Joined,
+// the prepared parts give Name_aufbereiten(text).
+struct Zeichenaufbereitung {
+    QString zeichen;     // as typed
+    QString aufbereitet; // its capital, or the two letters it is written out as
+};
+QList<Zeichenaufbereitung> Name_zeichenweise_aufbereiten(const QString& text);
+
 int Buchstabenwert(QChar c); // "A".."Z" -> 1..26, else 0
 int Ziffernwert(QChar c);    // "1".."9" -> 1..9, else 0
 bool istVokal(QChar c);      // A, E, I, O, U
+
+// What one prepared character adds to each sum; 0 when it does not count there.
+int Namenswert(QChar c);      // letters and digits
+int Konsonantenwert(QChar c); // letters other than the vowels
+int Vokalwert(QChar c);       // the vowels
 
 Summe Namenssumme(QStringView aufbereitet);
 Summe Konsonantensumme(QStringView aufbereitet);
@@ -38,9 +52,14 @@ QList<int> Buchstabenmenge(QStringView aufbereitet); // distinct letter numbers,
 
 Zahl Quersumme(Zahl n);
 int Zahl_reduzieren(Zahl n); // 0 stays 0, every positive n ends in 1..9
+// The steps of Zahl_reduzieren: n, then each digit sum until one digit is left
+// (86 -> 86, 14, 5; 7 -> 7). Empty for a negative n.
+QList<Zahl> Reduktionsschritte(Zahl n);
 
 // Sum of every decimal digit of the day text, the month number and the year text.
 Zahl Datumssumme(QStringView tagText, int monat, QStringView jahrText);
+// The digits Datumssumme adds, in order: those of the day text, the month, the year text.
+QList<int> Datumsziffern(QStringView tagText, int monat, QStringView jahrText);
 // Day 1..31, month 1..12, year after 1583; nothing else is checked. Day and
 // year texts are valued by Datumszahl.
 bool Datum_pruefen(Zahl tag, int monat, Zahl jahr);

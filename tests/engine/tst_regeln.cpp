@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <limits>
+#include <numeric>
 
 class tst_Regeln : public QObject {
     Q_OBJECT
@@ -10,6 +11,8 @@ class tst_Regeln : public QObject {
 private slots:
     void aufbereiten_data();
     void aufbereiten();
+    void zeichenweise_data();
+    void zeichenweise();
     void summen_data();
     void summen();
     void buchstabenmenge_data();
@@ -48,6 +51,32 @@ void tst_Regeln::aufbereiten() {
     QFETCH(QString, eingabe);
     QFETCH(QString, erwartet);
     QCOMPARE(Name_aufbereiten(eingabe), erwartet);
+    QString zusammen;
+    for (const Zeichenaufbereitung& z : Name_zeichenweise_aufbereiten(eingabe))
+        zusammen += z.aufbereitet;
+    QCOMPARE(zusammen, erwartet);
+}
+
+void tst_Regeln::zeichenweise_data() {
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QStringList>("zeichen"); // "as typed>prepared"
+    QTest::newRow("Strauß") << u"Strauß"_qs << QStringList{u"S>S"_qs, u"t>T"_qs, u"r>R"_qs,
+                                                           u"a>A"_qs, u"u>U"_qs, u"ß>SS"_qs};
+    QTest::newRow("decomposed umlaut is one character")
+        << u"Mu\u0308"_qs << QStringList{u"M>M"_qs, u"ü>UE"_qs};
+    QTest::newRow("accent and blank kept")
+        << u"é 0"_qs << QStringList{u"é>É"_qs, u" > "_qs, u"0>0"_qs};
+    QTest::newRow("a character outside the BMP is one character")
+        << u"\U0001F600a"_qs << QStringList{u"\U0001F600>\U0001F600"_qs, u"a>A"_qs};
+}
+
+void tst_Regeln::zeichenweise() {
+    QFETCH(QString, eingabe);
+    QFETCH(QStringList, zeichen);
+    QStringList gezeigt;
+    for (const Zeichenaufbereitung& z : Name_zeichenweise_aufbereiten(eingabe))
+        gezeigt << z.zeichen + u'>' + z.aufbereitet;
+    QCOMPARE(gezeigt, zeichen);
 }
 
 void tst_Regeln::summen_data() {
@@ -90,6 +119,14 @@ void tst_Regeln::summen() {
     QCOMPARE(Namenssumme(aufbereitet), namenssumme);
     QCOMPARE(Konsonantensumme(aufbereitet), konsonanten);
     QCOMPARE(Vokalsumme(aufbereitet), vokale);
+    // The values of the single characters add up to the sums.
+    const auto addiert = [&](int (*wert)(QChar)) {
+        return std::accumulate(aufbereitet.begin(), aufbereitet.end(), Zahl(0),
+                               [&](Zahl s, QChar c) { return s + wert(c); });
+    };
+    QCOMPARE(addiert(Namenswert), namenssumme.wert);
+    QCOMPARE(addiert(Konsonantenwert), konsonanten.wert);
+    QCOMPARE(addiert(Vokalwert), vokale.wert);
 }
 
 void tst_Regeln::buchstabenmenge_data() {
@@ -127,6 +164,9 @@ void tst_Regeln::reduzieren() {
     QFETCH(qint64, n);
     QFETCH(int, erwartet);
     QCOMPARE(Zahl_reduzieren(n), erwartet);
+    const QList<Zahl> schritte = Reduktionsschritte(n);
+    QCOMPARE(schritte.first(), n);
+    QCOMPARE(schritte.last(), Zahl(erwartet));
 }
 
 void tst_Regeln::reduzierenIstRestNeun() {
@@ -154,6 +194,8 @@ void tst_Regeln::datumssumme() {
     QFETCH(QString, jahr);
     QFETCH(qint64, summe);
     QCOMPARE(Datumssumme(tag, monat, jahr), summe);
+    const QList<int> ziffern = Datumsziffern(tag, monat, jahr);
+    QCOMPARE(std::accumulate(ziffern.begin(), ziffern.end(), Zahl(0)), summe);
 }
 
 void tst_Regeln::datumPruefen_data() {
