@@ -4,16 +4,25 @@
 #include "results/Ausgabepuffer.h"
 #include "tables/Tagestexte.h"
 
+Tageszahlteile Tageszahl_teile(const QString& name, const Datumseingabe& geburt,
+                               const Datumseingabe& tagesdatum) {
+    Tageszahlteile t;
+    t.name = Namenssumme(Name_aufbereiten(name));
+    t.geburtGueltig = Datum_pruefen(geburt.tag, geburt.monat, geburt.jahr);
+    t.tagGueltig = Datum_pruefen(tagesdatum.tag, tagesdatum.monat, tagesdatum.jahr);
+    if (t.geburtGueltig)
+        t.geburt = Datumssumme(geburt.tag, geburt.monat, geburt.jahr);
+    if (t.tagGueltig)
+        t.tag = Datumssumme(tagesdatum.tag, tagesdatum.monat, tagesdatum.jahr);
+    return t;
+}
+
 Ergebnis Tageszahl_berechnen(const QString& name, const Datumseingabe& geburt,
                              const Datumseingabe& tagesdatum) {
-    const Summe s1 = Namenssumme(Name_aufbereiten(name));
-    const bool geburtGueltig = Datum_pruefen(geburt.tag, geburt.monat, geburt.jahr);
-    const bool tagGueltig = Datum_pruefen(tagesdatum.tag, tagesdatum.monat, tagesdatum.jahr);
-    if (!s1.gefunden || !geburtGueltig || !tagGueltig)
+    const Tageszahlteile t = Tageszahl_teile(name, geburt, tagesdatum);
+    if (!t.vollstaendig())
         return {};
-    const Zahl s2 = Datumssumme(geburt.tag, geburt.monat, geburt.jahr);
-    const Zahl s3 = Datumssumme(tagesdatum.tag, tagesdatum.monat, tagesdatum.jahr);
-    return {Zahl_reduzieren(s1.wert + s2 + s3), true};
+    return {Zahl_reduzieren(t.summe()), true};
 }
 
 namespace {
