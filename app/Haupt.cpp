@@ -14,6 +14,7 @@
 #include "engine/f_Initialeneingabe.h"
 #include "engine/f_Innere.h"
 #include "engine/f_Namenszahl.h"
+#include "engine/f_Rechenweg.h"
 #include "engine/f_Tageszahl.h"
 #include "engine/f_Verborgene.h"
 #include "profile/f_Gesamt.h"
@@ -204,6 +205,10 @@ void Haupt::m_Tarot_Click() {
 
 void Haupt::mBuchueber_Click() {
     Einzelfenster<f_Buchstabenauswahl>::zeigen();
+}
+
+void Haupt::mRechenweg_Click() {
+    Einzelfenster<f_Rechenweg>::zeigen();
 }
 
 void Haupt::mPartner_Click() {

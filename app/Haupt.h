@@ -42,6 +42,7 @@ private:
     void mRune_Click();
     void m_Tarot_Click();
     void mBuchueber_Click();
+    void mRechenweg_Click();
     void mPartner_Click();
     void mPdf_Click();
     void hHelp_Click();

@@ -33,7 +33,7 @@ struct Knopf {
 
 // Toolbar, left to right; the buttons are numbered without the separators. The additions
 // of the Extras menu name their symbol, so that each keeps it whichever of them is built in.
-constexpr std::array<Knopf, 23> werkzeugknoepfe{{
+constexpr std::array<Knopf, 24> werkzeugknoepfe{{
     {"mDaten", "Dateneingabe", "Da"},
     {"mDrucker", "Druckereinrichtung", "Dr"},
     {"mEnde", "Programm-Ende", "En"},
@@ -56,6 +56,7 @@ constexpr std::array<Knopf, 23> werkzeugknoepfe{{
     {"hHelp", "Anleitung", "?"},
     {"hCopy", "Programm-Info", "i"},
     {nullptr, nullptr, nullptr},
+    {"mRechenweg", "Der Rechenweg", "Rw", 18},
     {"mPartner", "Der Partnervergleich", "Pv", 20},
 }};
 
@@ -141,7 +142,8 @@ void Haupt::menueAnlegen() {
          trenner,
          {"mBuchueber", "&Buchstaben-Übersicht", Qt::CTRL | Qt::Key_B, &Haupt::mBuchueber_Click}});
     menue("mExtras", "E&xtras  ",
-          {{"mPartner", "Der &Partnervergleich", keine, &Haupt::mPartner_Click},
+          {{"mRechenweg", "Der Rechen&weg", keine, &Haupt::mRechenweg_Click},
+           {"mPartner", "Der &Partnervergleich", keine, &Haupt::mPartner_Click},
            trenner,
            {"mPdf", "Gesamtdeutung als P&DF-Datei …", keine, &Haupt::mPdf_Click}});
     menue("mHilfe", "&Hilfe  ",

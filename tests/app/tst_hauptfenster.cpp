@@ -216,7 +216,7 @@ void tst_Hauptfenster::menues_data() {
                           << QStringList{u"mHarmonie"_qs, u"mRune"_qs, u"m_Tarot"_qs, u"-"_qs,
                                          u"mBuchueber"_qs};
     QTest::newRow("Extras") << u"mExtras"_qs << u"E&xtras  "_qs
-                            << QStringList{u"mPartner"_qs, u"-"_qs, u"mPdf"_qs};
+                            << QStringList{u"mRechenweg"_qs, u"mPartner"_qs, u"-"_qs, u"mPdf"_qs};
     QTest::newRow("Hilfe") << u"mHilfe"_qs << u"&Hilfe  "_qs
                            << QStringList{u"hHelp"_qs, u"-"_qs, u"hCopy"_qs};
 }
@@ -253,6 +253,7 @@ void tst_Hauptfenster::befehle_data() {
     QTest::newRow("Tarotübersicht") << u"m_Tarot"_qs << u"&Tarotübersicht"_qs << u"Ctrl+T"_qs;
     QTest::newRow("Buchstaben-Übersicht")
         << u"mBuchueber"_qs << u"&Buchstaben-Übersicht"_qs << u"Ctrl+B"_qs;
+    QTest::newRow("Rechenweg") << u"mRechenweg"_qs << u"Der Rechen&weg"_qs << QString();
     QTest::newRow("Partnervergleich") << u"mPartner"_qs << u"Der &Partnervergleich"_qs << QString();
     QTest::newRow("Gesamtdeutung als PDF")
         << u"mPdf"_qs << u"Gesamtdeutung als P&DF-Datei …"_qs << QString();
@@ -281,7 +282,7 @@ void tst_Hauptfenster::werkzeugleiste() {
                           u"mBuch"_qs,      u"mInitial"_qs,   u"mGeburtstag"_qs, u"mVerbich"_qs,
                           u"mInnereich"_qs, u"-"_qs,          u"mHarmonie"_qs,   u"mRune"_qs,
                           u"m_Tarot"_qs,    u"mBuchueber"_qs, u"-"_qs,           u"hHelp"_qs,
-                          u"hCopy"_qs,      u"-"_qs,          u"mPartner"_qs}));
+                          u"hCopy"_qs,      u"-"_qs,          u"mRechenweg"_qs,  u"mPartner"_qs}));
 }
 
 void tst_Hauptfenster::werkzeugknoepfe_data() {
@@ -304,7 +305,8 @@ void tst_Hauptfenster::werkzeugknoepfe_data() {
     QTest::newRow("15 Buchstaben-Übersicht") << 15 << u"Buchstaben-Übersicht"_qs;
     QTest::newRow("16 Anleitung") << 16 << u"Anleitung"_qs;
     QTest::newRow("17 Programm-Info") << 17 << u"Programm-Info"_qs;
-    QTest::newRow("18 Partnervergleich") << 18 << u"Der Partnervergleich"_qs;
+    QTest::newRow("18 Rechenweg") << 18 << u"Der Rechenweg"_qs;
+    QTest::newRow("19 Partnervergleich") << 19 << u"Der Partnervergleich"_qs;
 }
 
 void tst_Hauptfenster::werkzeugknoepfe() {
@@ -316,7 +318,7 @@ void tst_Hauptfenster::werkzeugknoepfe() {
         if (!a->isSeparator())
             knoepfe << a;
     }
-    QCOMPARE(knoepfe.size(), 18);
+    QCOMPARE(knoepfe.size(), 19);
     QAction* a = knoepfe.at(position - 1);
     QCOMPARE(a->toolTip(), tipp);
     // A picture and no caption, whether the drawn symbol exists or not.
@@ -436,6 +438,7 @@ void tst_Hauptfenster::befehlOeffnetFensterEinmal_data() {
     QTest::newRow("verborgenes Ich") << u"mVerbich"_qs << u"f_Verborgene"_qs;
     QTest::newRow("inneres Ich") << u"mInnereich"_qs << u"f_Innere"_qs;
     QTest::newRow("Buchstaben-Übersicht") << u"mBuchueber"_qs << u"f_Buchstabenauswahl"_qs;
+    QTest::newRow("Rechenweg") << u"mRechenweg"_qs << u"f_Rechenweg"_qs;
     QTest::newRow("Partnervergleich") << u"mPartner"_qs << u"f_Partnervergleich"_qs;
 }
 
