@@ -85,6 +85,10 @@ void tst_Rechenweg::name_data() {
                                                   u"  Aufbereitet: JUERGEN STRAUSS"_qs,
                                                   u"  ü → UE"_qs,
                                                   u"  ß → SS"_qs};
+    QTest::newRow("capital sharp s")
+        << u"STRAUẞ"_qs
+        << QStringList{u"Der Name"_qs, u"--------"_qs, u"  Eingegeben: STRAUẞ"_qs,
+                       u"  Aufbereitet: STRAUSS"_qs, u"  ẞ → SS"_qs};
     QTest::newRow("accent counts nothing")
         << u"René"_qs << QStringList{u"Der Name"_qs,           u"--------"_qs,
                                      u"  Eingegeben: René"_qs, u"  Aufbereitet: RENÉ"_qs,

@@ -64,6 +64,7 @@ void tst_Regeln::zeichenweise_data() {
                                                            u"a>A"_qs, u"u>U"_qs, u"ß>SS"_qs};
     QTest::newRow("decomposed umlaut is one character")
         << u"Mu\u0308"_qs << QStringList{u"M>M"_qs, u"ü>UE"_qs};
+    QTest::newRow("capital sharp s") << u"ẞ"_qs << QStringList{u"ẞ>SS"_qs};
     QTest::newRow("accent and blank kept")
         << u"é 0"_qs << QStringList{u"é>É"_qs, u" > "_qs, u"0>0"_qs};
     QTest::newRow("a character outside the BMP is one character")
