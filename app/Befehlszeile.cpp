@@ -25,6 +25,13 @@ Befehlszeile::Befehlszeile() {
     m_leser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     anmelden({{u"h"_qs, u"help"_qs}, u"Zeigt diese Übersicht und endet."_qs});
     anmelden({{u"v"_qs, u"version"_qs}, u"Zeigt die Versionsnummer und endet."_qs});
+    anmelden({u"gesamtdeutung"_qs,
+              u"Schreibt die Gesamtdeutung dieses Profils ohne Fenster als PDF-Datei."_qs,
+              u"PROFIL"_qs});
+    anmelden({u"pdf"_qs, u"Name der PDF-Datei, die --gesamtdeutung schreibt."_qs, u"DATEI"_qs});
+    anmelden({u"tagesdatum"_qs, u"Tagesdatum für die Tageszahl; ohne Angabe gilt heute."_qs,
+              u"TT.MM.JJJJ"_qs});
+    anmelden({u"bilder"_qs, u"Ordner, in dem der Bilderordner „Bilder“ liegt."_qs, u"ORDNER"_qs});
 }
 
 void Befehlszeile::anmelden(const QCommandLineOption& option) {
@@ -53,7 +60,23 @@ std::optional<int> Befehlszeile::auswerten(const QStringList& argumente) {
         m_ausgabe = Produktname() + u' ' + Versionsnummer() + u'\n';
         return 0;
     }
+    if (const QString satz = unvollstaendig(); !satz.isEmpty()) {
+        m_fehler = u"%1: %2\n„%1 --help“ zeigt, welche Optionen es gibt.\n"_qs.arg(Programm, satz);
+        return 2;
+    }
     return std::nullopt;
+}
+
+// The document's options belong together: the profile and the file to write, and the
+// date and the picture folder only with them.
+QString Befehlszeile::unvollstaendig() const {
+    const bool dokument = m_leser.isSet(u"gesamtdeutung"_qs);
+    if (dokument && !m_leser.isSet(u"pdf"_qs))
+        return u"Zur Option „--gesamtdeutung“ gehört „--pdf“ mit dem Namen der PDF-Datei."_qs;
+    for (const QString& name : {u"pdf"_qs, u"tagesdatum"_qs, u"bilder"_qs})
+        if (!dokument && m_leser.isSet(name))
+            return u"Die Option „--%1“ gilt nur zusammen mit „--gesamtdeutung“."_qs.arg(name);
+    return QString();
 }
 
 QString Befehlszeile::fehlerBeschreiben(const QStringList& argumente) const {

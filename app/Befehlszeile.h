@@ -1,7 +1,8 @@
 #pragma once
 // The command line. It is read before the application object exists, so that "--version",
 // "--help" and a wrong option answer on the terminal without a display. Options that act on
-// the windows are only recorded here and read after start-up (gesetzt(), wert()).
+// the windows are only recorded here and read after start-up (gesetzt(), wert());
+// "--gesamtdeutung" starts no window at all (Pdfstart.h).
 //
 // A new option is one more entry in Befehlszeile::Befehlszeile(); the usage text lists it
 // with its names, value name and description.
@@ -36,6 +37,7 @@ public:
 private:
     void anmelden(const QCommandLineOption& option);
     QString fehlerBeschreiben(const QStringList& argumente) const;
+    QString unvollstaendig() const;
 
     QList<QCommandLineOption> m_optionen;
     QCommandLineParser m_leser;

@@ -1,5 +1,6 @@
 #include "app/Befehlszeile.h"
 #include "app/Haupt.h"
+#include "app/Pdfstart.h"
 #include "app/Programmstart.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
         std::fputs(befehlszeile.fehler().toLocal8Bit().constData(), stderr);
         return *ende;
     }
+    if (befehlszeile.gesetzt(QStringLiteral("gesamtdeutung")))
+        return Gesamtdokument_ohne_Fenster(argc, argv, befehlszeile);
     Deutsch_vorbereiten();
     QApplication programm(argc, argv);
     const auto haupt = Programm_starten();

@@ -408,8 +408,9 @@ Gesamtdokument Gesamtdokument_erstellen(const Profileingabe& eingabe, const QDat
     const Pdfangaben angaben{titel, Programmversion(),
                              QStringLiteral("Numerologische Gesamtdeutung"), Programmversion(),
                              erstellt};
-    if (Pdfangaben_eintragen(bytes, angaben))
-        dokument.pdf = bytes;
+    // Without the added information the file still has its title and creator.
+    Pdfangaben_eintragen(bytes, angaben);
+    dokument.pdf = bytes;
     return dokument;
 }
 

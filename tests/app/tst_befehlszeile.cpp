@@ -39,6 +39,24 @@ void tst_Befehlszeile::auswerten_data() {
     QTest::newRow("Wert an einer Option ohne Wert")
         << QStringList{u"--version=2"_qs} << 2 << QString()
         << u"ziru: Die Option „--version“ nimmt keinen Wert an.\n"_qs + hinweis;
+    QTest::newRow("Gesamtdeutung mit PDF-Datei")
+        << QStringList{u"--gesamtdeutung"_qs, u"Anna.zru"_qs,   u"--pdf"_qs,    u"Anna.pdf"_qs,
+                       u"--tagesdatum"_qs,    u"01.01.2000"_qs, u"--bilder"_qs, u"/tmp"_qs}
+        << -1 << QString() << QString();
+    QTest::newRow("Gesamtdeutung ohne PDF-Datei")
+        << QStringList{u"--gesamtdeutung"_qs, u"Anna.zru"_qs} << 2 << QString()
+        << u"ziru: Zur Option „--gesamtdeutung“ gehört „--pdf“ mit dem Namen der PDF-Datei.\n"_qs +
+               hinweis;
+    QTest::newRow("PDF-Datei ohne Gesamtdeutung")
+        << QStringList{u"--pdf"_qs, u"Anna.pdf"_qs} << 2 << QString()
+        << u"ziru: Die Option „--pdf“ gilt nur zusammen mit „--gesamtdeutung“.\n"_qs + hinweis;
+    QTest::newRow("Tagesdatum allein")
+        << QStringList{u"--tagesdatum"_qs, u"1.1.2000"_qs} << 2 << QString()
+        << u"ziru: Die Option „--tagesdatum“ gilt nur zusammen mit „--gesamtdeutung“.\n"_qs +
+               hinweis;
+    QTest::newRow("Gesamtdeutung ohne Profil")
+        << QStringList{u"--pdf"_qs, u"Anna.pdf"_qs, u"--gesamtdeutung"_qs} << 2 << QString()
+        << u"ziru: Der Option „--gesamtdeutung“ fehlt ihr Wert.\n"_qs + hinweis;
     QTest::newRow("Argument ohne Option")
         << QStringList{u"Start.zru"_qs} << 2 << QString()
         << u"ziru: Unerwartetes Argument „Start.zru“.\n"
@@ -62,8 +80,14 @@ void tst_Befehlszeile::auswerten() {
 void tst_Befehlszeile::aufrufNenntJedeOption() {
     const QString aufruf = Befehlszeile().aufruf();
     QVERIFY2(aufruf.startsWith(u"Aufruf: ziru [Optionen]\n"_qs), qPrintable(aufruf));
-    for (const QString& zeile : {u"  -h, --help     Zeigt diese Übersicht und endet.\n"_qs,
-                                 u"  -v, --version  Zeigt die Versionsnummer und endet.\n"_qs})
+    for (
+        const QString& zeile :
+        {u"  -h, --help               Zeigt diese Übersicht und endet.\n"_qs,
+         u"  -v, --version            Zeigt die Versionsnummer und endet.\n"_qs,
+         u"  --gesamtdeutung PROFIL   Schreibt die Gesamtdeutung dieses Profils ohne Fenster als PDF-Datei.\n"_qs,
+         u"  --pdf DATEI              Name der PDF-Datei, die --gesamtdeutung schreibt.\n"_qs,
+         u"  --tagesdatum TT.MM.JJJJ  Tagesdatum für die Tageszahl; ohne Angabe gilt heute.\n"_qs,
+         u"  --bilder ORDNER          Ordner, in dem der Bilderordner „Bilder“ liegt.\n"_qs})
         QVERIFY2(aufruf.contains(zeile), qPrintable(aufruf));
 }
 
