@@ -1,0 +1,57 @@
+#include "engine/Tageskalender.h"
+
+#include "engine/Tageszahl.h"
+
+QList<Kalendertag> Tageskalender_berechnen(const QString& name, const Datumseingabe& geburt,
+                                           int jahr, int monat) {
+    const QDate erster(jahr, monat, 1);
+    if (!erster.isValid())
+        return {};
+    QList<Kalendertag> tage;
+    for (QDate tag = erster; tag.month() == monat; tag = tag.addDays(1)) {
+        const Ergebnis ergebnis = Tageszahl_berechnen(name, geburt, Tagesdatum(tag));
+        if (!ergebnis.gefunden)
+            return {};
+        tage.append({tag, ergebnis.zahl});
+    }
+    return tage;
+}
+
+Datumseingabe Tagesdatum(const QDate& tag) {
+    return {QString::number(tag.day()), tag.month(), QString::number(tag.year()),
+            Monatsnamen().value(tag.month() - 1)};
+}
+
+const QStringList& Kalendermonate() {
+    // The date boxes keep their historic "Feburar"; the calendar's own texts are spelt right.
+    static const QStringList namen = [] {
+        QStringList liste = Monatsnamen();
+        liste[1] = QStringLiteral("Februar");
+        return liste;
+    }();
+    return namen;
+}
+
+QString Tageszahl_Stichwort(int zahl) {
+    // Drawn from the activities the day texts list for each number.
+    static const QStringList stichworte = {
+        QStringLiteral("Aufbruch"),  QStringLiteral("Miteinander"), QStringLiteral("Geselligkeit"),
+        QStringLiteral("Ordnung"),   QStringLiteral("Wandel"),      QStringLiteral("Familie"),
+        QStringLiteral("Besinnung"), QStringLiteral("Geld"),        QStringLiteral("Abschluss"),
+    };
+    return stichworte.value(zahl - 1);
+}
+
+QString Kalenderueberschrift(const QString& name, int jahr, int monat) {
+    return QStringLiteral("Tageskalender für %1: %2 %3")
+        .arg(name.trimmed(), Kalendermonate().value(monat - 1), QString::number(jahr));
+}
+
+QStringList Kalenderzeilen(const QString& name, int jahr, int monat,
+                           const QList<Kalendertag>& tage) {
+    QStringList zeilen{Kalenderueberschrift(name, jahr, monat)};
+    for (const Kalendertag& tag : tage)
+        zeilen << tag.datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") +
+                      QString::number(tag.zahl);
+    return zeilen;
+}
