@@ -84,9 +84,13 @@ void f_Tageszahl::deuten() {
 }
 
 void f_Tageszahl::fehlerMelden() {
+    Tageszahl_Fehler_melden(this);
+}
+
+void Tageszahl_Fehler_melden(QWidget* eltern) {
     QMessageBox meldung(QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
                         QStringLiteral("Falsches Datumsformat oder kein Name eingegeben!") + u'\n' +
                             QStringLiteral("Bitte Eingabe überprüfen..."),
-                        QMessageBox::Ok, this);
+                        QMessageBox::Ok, eltern);
     meldung.exec();
 }

@@ -7,6 +7,9 @@
 class Datumsfelder;
 class QLineEdit;
 
+// The one message of the day number for a missing name or an invalid date.
+void Tageszahl_Fehler_melden(QWidget* eltern);
+
 class f_Tageszahl : public Themenfenster {
     Q_OBJECT
 public:

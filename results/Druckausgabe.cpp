@@ -44,6 +44,8 @@ public:
         }
     }
 
+    int y() const { return m_y; }
+
 private:
     // At word boundaries where there are any, anywhere else.
     QStringList umbrechen(const QString& text, const QFont& schrift) const {
@@ -88,22 +90,22 @@ QString Schreibfehlergrund(const QString& datei) {
 
 // Written to a temporary file that replaces the target only when complete, so a
 // failed printout never destroys an earlier one.
-bool Pdf_schreiben(const QString& datei, const QPageLayout& seite, const QStringList& zeilen) {
+bool Pdf_schreiben(const QString& datei, const QPageLayout& seite, const Druckvorgang& drucken) {
     QSaveFile ziel(datei);
     if (!ziel.open(QIODevice::WriteOnly))
         return false;
     QPdfWriter pdf(&ziel);
     pdf.setCreator(QStringLiteral("Ziru"));
     pdf.setPageLayout(seite);
-    if (!Seiten_drucken(pdf, zeilen)) {
+    if (!drucken(pdf)) {
         ziel.cancelWriting();
         return false;
     }
     return ziel.commit();
 }
 
-void Als_Pdf_speichern(const QString& datei, const QStringList& zeilen, QWidget* besitzer) {
-    if (!Pdf_schreiben(datei, Programmdrucker().pageLayout(), zeilen))
+void Als_Pdf_speichern(const QString& datei, const Druckvorgang& drucken, QWidget* besitzer) {
+    if (!Pdf_schreiben(datei, Programmdrucker().pageLayout(), drucken))
         Meldung(besitzer, QStringLiteral("Der Ausdruck konnte nicht in %1 gespeichert werden: %2")
                               .arg(QDir::toNativeSeparators(datei), Schreibfehlergrund(datei)));
 }
@@ -133,6 +135,11 @@ bool In_Datei(const QPrinter& drucker) {
     return drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
 }
 
+void Kopf_schreiben(Seitenschreiber& schreiber) {
+    for (const Druckzeile& kopf : Druckkopf())
+        schreiber.schreiben(kopf.text, Festbreitenschrift(kopf.punkt, kopf.fett));
+}
+
 } // namespace
 
 QList<Druckzeile> Druckkopf() {
@@ -146,15 +153,24 @@ QList<Druckzeile> Druckkopf() {
     };
 }
 
-bool Seiten_drucken(QPagedPaintDevice& geraet, const QStringList& zeilen) {
+void Seitenraender_setzen(QPagedPaintDevice& geraet) {
     // A printer that cannot print this close to the edge keeps its own margins.
     geraet.setPageMargins(Seitenraender, QPageLayout::Millimeter);
+}
+
+QRectF Druckkopf_drucken(QPainter& maler, QPagedPaintDevice& geraet) {
+    Seitenschreiber schreiber(maler, geraet);
+    Kopf_schreiben(schreiber);
+    return QRectF(0, schreiber.y(), geraet.width(), geraet.height() - schreiber.y());
+}
+
+bool Seiten_drucken(QPagedPaintDevice& geraet, const QStringList& zeilen) {
+    Seitenraender_setzen(geraet);
     QPainter maler;
     if (!maler.begin(&geraet))
         return false;
     Seitenschreiber schreiber(maler, geraet);
-    for (const Druckzeile& kopf : Druckkopf())
-        schreiber.schreiben(kopf.text, Festbreitenschrift(kopf.punkt, kopf.fett));
+    Kopf_schreiben(schreiber);
     const QFont schrift = Festbreitenschrift(Textgroesse, false);
     for (const QString& zeile : zeilen)
         schreiber.schreiben(zeile, schrift);
@@ -165,12 +181,20 @@ bool Seiten_drucken(QPagedPaintDevice& geraet, const QStringList& zeilen) {
 // is no printer, always goes through the save dialog: the user sees where the
 // printout goes and no earlier one is replaced without a question.
 void Ausdrucken(const QStringList& zeilen, QWidget* besitzer) {
+    Druckauftrag_ausfuehren(
+        [&zeilen](QPagedPaintDevice& geraet) { return Seiten_drucken(geraet, zeilen); }, besitzer);
+}
+
+void Druckauftrag_ausfuehren(const Druckvorgang& drucken, QWidget* besitzer) {
     QPrinter& drucker = Programmdrucker();
     QString datei;
     if (In_Datei(drucker)) {
         datei = Pdf_Datei_waehlen(besitzer, drucker.outputFileName());
     } else if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        if (!Seiten_drucken(drucker, zeilen))
+        const QPageLayout eingerichtet = drucker.pageLayout();
+        const bool gedruckt = drucken(drucker);
+        drucker.setPageLayout(eingerichtet);
+        if (!gedruckt)
             Meldung(besitzer, QStringLiteral("Der Ausdruck konnte nicht erstellt werden."));
         return;
     } else if (Pdf_statt_Drucker(besitzer)) {
@@ -178,7 +202,7 @@ void Ausdrucken(const QStringList& zeilen, QWidget* besitzer) {
             Pdf_Datei_waehlen(besitzer, QDir::home().filePath(QStringLiteral("Ziru-Ausdruck.pdf")));
     }
     if (!datei.isEmpty())
-        Als_Pdf_speichern(datei, zeilen, besitzer);
+        Als_Pdf_speichern(datei, drucken, besitzer);
 }
 
 QString Zwischenablagetext(const QStringList& zeilen) {
