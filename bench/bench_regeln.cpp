@@ -5,6 +5,7 @@
 #include "engine/Geburtszahl.h"
 #include "engine/Namenszahl.h"
 #include "engine/Regeln.h"
+#include "engine/Tageskalender.h"
 
 #include <QTest>
 
@@ -33,6 +34,24 @@ private slots:
                               QStringLiteral("Dezember")};
         QBENCHMARK {
             Geburtszahl_berechnen(d);
+        }
+    }
+
+    // A month of the day calendar: one day number per day.
+    void tageskalender_data() {
+        QTest::addColumn<QString>("name");
+        QString lang;
+        while (lang.size() < 1'000'000)
+            lang += QStringLiteral("Hänsel Grüßgott 1987 ");
+        QTest::newRow("typical name") << QStringLiteral("Jürgen Strauß-Müller");
+        QTest::newRow("one megabyte name") << lang;
+    }
+
+    void tageskalender() {
+        QFETCH(QString, name);
+        const Datumseingabe geburt{QStringLiteral("31"), 12, QStringLiteral("1999"), QString()};
+        QBENCHMARK {
+            Tageskalender_berechnen(name, geburt, 2024, 1);
         }
     }
 };
