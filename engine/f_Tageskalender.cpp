@@ -1,6 +1,5 @@
 #include "engine/f_Tageskalender.h"
 
-#include "common/Einzelfenster.h"
 #include "common/Fensterbau.h"
 #include "common/Hilfeseite.h"
 #include "common/Namensfeld.h"
@@ -13,7 +12,6 @@
 #include "engine/f_Tageszahl.h"
 #include "results/Druckausgabe.h"
 #include "results/Ergebnisfenster.h"
-#include "results/f_Ausgabe3.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -80,6 +78,7 @@ QPageLayout::Orientation Ausrichtung(const QPageLayout& seite, const Monatsbild&
 }
 
 bool Monat_drucken(QPagedPaintDevice& geraet, const Monatsbild& bild) {
+    Seitenraender_setzen(geraet);
     geraet.setPageOrientation(Ausrichtung(geraet.pageLayout(), bild));
     QPainter maler;
     if (!maler.begin(&geraet))
@@ -264,9 +263,6 @@ void f_Tageskalender::tagDeuten(const QDate& tag) {
     if (!ergebnis.gefunden)
         return; // the grid shows only days that have a number
     Tageszahl_ausgeben(ergebnis.zahl, m_name, m_geburtsdatum, datum);
-    // An open result window would stay as it is; the day asked for is shown in a fresh one.
-    if (f_Ausgabe3* offen = Einzelfenster<f_Ausgabe3>::offen())
-        offen->close();
     Ergebnis_zeigen(Ergebnisart::Ausgabe3);
 }
 

@@ -2,6 +2,7 @@
 // choosing a month, clicking days, turning the pages, copying and printing.
 
 #include "Fensterbedienung.h"
+#include "common/Anfang.h"
 #include "common/Drucker.h"
 #include "common/Einzelfenster.h"
 #include "common/Hilfeseite.h"
@@ -17,6 +18,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,8 +387,12 @@ void tst_Tageskalenderfenster::drucken() {
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(pdf);
     drucker.setPageOrientation(QPageLayout::Portrait);
+    // The save dialog takes the name the printer set-up chose.
+    Dateiauswahl_ersetzen(
+        [](const Dateidialogwunsch& w) { return QDir(w.ordner).filePath(w.dateiname); });
     const auto fenster = Kalender(Anna, 2024, 9);
     klicken(fenster.get(), u"Drucken"_qs);
+    Dateiauswahl_ersetzen({});
 
     const QString info = Programmausgabe(u"pdfinfo"_qs, {pdf});
     QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_qs)), qPrintable(info));
