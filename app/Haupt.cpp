@@ -15,6 +15,7 @@
 #include "engine/f_Innere.h"
 #include "engine/f_Namenszahl.h"
 #include "engine/f_Rechenweg.h"
+#include "engine/f_Tageskalender.h"
 #include "engine/f_Tageszahl.h"
 #include "engine/f_Verborgene.h"
 #include "profile/f_Gesamt.h"
@@ -209,6 +210,10 @@ void Haupt::mBuchueber_Click() {
 
 void Haupt::mRechenweg_Click() {
     Einzelfenster<f_Rechenweg>::zeigen();
+}
+
+void Haupt::mKalender_Click() {
+    Einzelfenster<f_Tageskalender>::zeigen();
 }
 
 void Haupt::mPartner_Click() {

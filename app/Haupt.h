@@ -43,6 +43,7 @@ private:
     void m_Tarot_Click();
     void mBuchueber_Click();
     void mRechenweg_Click();
+    void mKalender_Click();
     void mPartner_Click();
     void mPdf_Click();
     void hHelp_Click();

@@ -33,7 +33,7 @@ struct Knopf {
 
 // Toolbar, left to right; the buttons are numbered without the separators. The additions
 // of the Extras menu name their symbol, so that each keeps it whichever of them is built in.
-constexpr std::array<Knopf, 24> werkzeugknoepfe{{
+constexpr std::array<Knopf, 25> werkzeugknoepfe{{
     {"mDaten", "Dateneingabe", "Da"},
     {"mDrucker", "Druckereinrichtung", "Dr"},
     {"mEnde", "Programm-Ende", "En"},
@@ -57,6 +57,7 @@ constexpr std::array<Knopf, 24> werkzeugknoepfe{{
     {"hCopy", "Programm-Info", "i"},
     {nullptr, nullptr, nullptr},
     {"mRechenweg", "Der Rechenweg", "Rw", 18},
+    {"mKalender", "Der Tageskalender", "Tk", 19},
     {"mPartner", "Der Partnervergleich", "Pv", 20},
 }};
 
@@ -143,6 +144,7 @@ void Haupt::menueAnlegen() {
          {"mBuchueber", "&Buchstaben-Übersicht", Qt::CTRL | Qt::Key_B, &Haupt::mBuchueber_Click}});
     menue("mExtras", "E&xtras  ",
           {{"mRechenweg", "Der Rechen&weg", keine, &Haupt::mRechenweg_Click},
+           {"mKalender", "Der Tages&kalender", keine, &Haupt::mKalender_Click},
            {"mPartner", "Der &Partnervergleich", keine, &Haupt::mPartner_Click},
            trenner,
            {"mPdf", "Gesamtdeutung als P&DF-Datei …", keine, &Haupt::mPdf_Click}});

@@ -216,7 +216,8 @@ void tst_Hauptfenster::menues_data() {
                           << QStringList{u"mHarmonie"_qs, u"mRune"_qs, u"m_Tarot"_qs, u"-"_qs,
                                          u"mBuchueber"_qs};
     QTest::newRow("Extras") << u"mExtras"_qs << u"E&xtras  "_qs
-                            << QStringList{u"mRechenweg"_qs, u"mPartner"_qs, u"-"_qs, u"mPdf"_qs};
+                            << QStringList{u"mRechenweg"_qs, u"mKalender"_qs, u"mPartner"_qs,
+                                           u"-"_qs, u"mPdf"_qs};
     QTest::newRow("Hilfe") << u"mHilfe"_qs << u"&Hilfe  "_qs
                            << QStringList{u"hHelp"_qs, u"-"_qs, u"hCopy"_qs};
 }
@@ -254,6 +255,7 @@ void tst_Hauptfenster::befehle_data() {
     QTest::newRow("Buchstaben-Übersicht")
         << u"mBuchueber"_qs << u"&Buchstaben-Übersicht"_qs << u"Ctrl+B"_qs;
     QTest::newRow("Rechenweg") << u"mRechenweg"_qs << u"Der Rechen&weg"_qs << QString();
+    QTest::newRow("Tageskalender") << u"mKalender"_qs << u"Der Tages&kalender"_qs << QString();
     QTest::newRow("Partnervergleich") << u"mPartner"_qs << u"Der &Partnervergleich"_qs << QString();
     QTest::newRow("Gesamtdeutung als PDF")
         << u"mPdf"_qs << u"Gesamtdeutung als P&DF-Datei …"_qs << QString();
@@ -282,7 +284,8 @@ void tst_Hauptfenster::werkzeugleiste() {
                           u"mBuch"_qs,      u"mInitial"_qs,   u"mGeburtstag"_qs, u"mVerbich"_qs,
                           u"mInnereich"_qs, u"-"_qs,          u"mHarmonie"_qs,   u"mRune"_qs,
                           u"m_Tarot"_qs,    u"mBuchueber"_qs, u"-"_qs,           u"hHelp"_qs,
-                          u"hCopy"_qs,      u"-"_qs,          u"mRechenweg"_qs,  u"mPartner"_qs}));
+                          u"hCopy"_qs,      u"-"_qs,          u"mRechenweg"_qs,  u"mKalender"_qs,
+                          u"mPartner"_qs}));
 }
 
 void tst_Hauptfenster::werkzeugknoepfe_data() {
@@ -306,7 +309,8 @@ void tst_Hauptfenster::werkzeugknoepfe_data() {
     QTest::newRow("16 Anleitung") << 16 << u"Anleitung"_qs;
     QTest::newRow("17 Programm-Info") << 17 << u"Programm-Info"_qs;
     QTest::newRow("18 Rechenweg") << 18 << u"Der Rechenweg"_qs;
-    QTest::newRow("19 Partnervergleich") << 19 << u"Der Partnervergleich"_qs;
+    QTest::newRow("19 Tageskalender") << 19 << u"Der Tageskalender"_qs;
+    QTest::newRow("20 Partnervergleich") << 20 << u"Der Partnervergleich"_qs;
 }
 
 void tst_Hauptfenster::werkzeugknoepfe() {
@@ -318,7 +322,7 @@ void tst_Hauptfenster::werkzeugknoepfe() {
         if (!a->isSeparator())
             knoepfe << a;
     }
-    QCOMPARE(knoepfe.size(), 19);
+    QCOMPARE(knoepfe.size(), 20);
     QAction* a = knoepfe.at(position - 1);
     QCOMPARE(a->toolTip(), tipp);
     // A picture and no caption, whether the drawn symbol exists or not.
@@ -439,6 +443,7 @@ void tst_Hauptfenster::befehlOeffnetFensterEinmal_data() {
     QTest::newRow("inneres Ich") << u"mInnereich"_qs << u"f_Innere"_qs;
     QTest::newRow("Buchstaben-Übersicht") << u"mBuchueber"_qs << u"f_Buchstabenauswahl"_qs;
     QTest::newRow("Rechenweg") << u"mRechenweg"_qs << u"f_Rechenweg"_qs;
+    QTest::newRow("Tageskalender") << u"mKalender"_qs << u"f_Tageskalender"_qs;
     QTest::newRow("Partnervergleich") << u"mPartner"_qs << u"f_Partnervergleich"_qs;
 }
 
