@@ -64,7 +64,9 @@ void f_Rechenweg::steuerelementeAnlegen() {
     Ausgabe->setFont(Festbreitenschrift(10, false));
     Ausgabe->setReadOnly(true);
     Ausgabe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Lines of the working are never wider than the box: no horizontal scrolling.
     Ausgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Ausgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Ausgabe->setTabChangesFocus(true);
     // Room for a full line of the working and a scroll bar beside it.
     const QFontMetrics masse(Ausgabe->font());
