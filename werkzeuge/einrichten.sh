@@ -12,17 +12,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   pakete+=(clang-format poppler-utils)
 fi
 
-fehlend=()
-for paket in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
-done
-if ((${#fehlend[@]})); then
-  echo "Installiere: ${fehlend[*]}"
-  als_root=()
-  [[ $(id -u) -ne 0 ]] && als_root=(sudo)
-  "${als_root[@]}" apt-get update -qq
-  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+werkzeuge/pakete_installieren.sh "${pakete[@]}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRU_TESTS=$tests
 cmake --build build -j"$(nproc)"

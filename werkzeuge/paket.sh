@@ -11,17 +11,7 @@ pruefen=no
 
 werkzeuge=(dpkg-dev file)
 [[ $pruefen == yes ]] && werkzeuge+=(lintian desktop-file-utils appstream)
-fehlend=()
-for paket in "${werkzeuge[@]}"; do
-  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
-done
-if ((${#fehlend[@]})); then
-  echo "Installiere: ${fehlend[*]}"
-  als_root=()
-  [[ $(id -u) -ne 0 ]] && als_root=(sudo)
-  "${als_root[@]}" apt-get update -qq
-  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+werkzeuge/pakete_installieren.sh "${werkzeuge[@]}"
 
 # An existing build folder keeps its settings (the tests as well); otherwise set one up.
 if [[ -f build/CMakeCache.txt ]]; then
