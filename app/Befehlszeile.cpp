@@ -2,6 +2,8 @@
 
 #include "common/Produkt.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -42,16 +44,26 @@ void Befehlszeile::anmelden(const QCommandLineOption& option) {
 std::optional<int> Befehlszeile::auswerten(const QStringList& argumente) {
     m_ausgabe.clear();
     m_fehler.clear();
+    m_profil.clear();
     if (!m_leser.parse(argumente)) {
         m_fehler = fehlerBeschreiben(argumente);
         return 2;
     }
-    if (!m_leser.positionalArguments().isEmpty()) {
-        m_fehler = u"%1: Unerwartetes Argument „%2“.\n"_qs.arg(
-                       Programm, m_leser.positionalArguments().first()) +
-                   u"Ziru nimmt nur Optionen an; „%1 --help“ zeigt sie.\n"_qs.arg(Programm);
+    const QStringList uebrige = m_leser.positionalArguments();
+    // One profile to open; the report names its profile with its option.
+    const bool dokument = m_leser.isSet(u"gesamtdeutung"_qs);
+    if (uebrige.size() > (dokument ? 0 : 1)) {
+        m_fehler =
+            u"%1: Unerwartetes Argument „%2“.\n"_qs.arg(Programm, uebrige[dokument ? 0 : 1]) +
+            u"Ziru öffnet höchstens eine Profildatei; „%1 --help“ zeigt die Optionen.\n"_qs.arg(
+                Programm);
         return 2;
     }
+    // Taken now, against the folder the command was given in: the program changes its
+    // working folder later, and a running Ziru that takes the profile over has its own.
+    m_profil = uebrige.isEmpty() || uebrige.first().isEmpty()
+                   ? QString()
+                   : QDir::cleanPath(QDir::current().absoluteFilePath(uebrige.first()));
     if (m_leser.isSet(u"help"_qs)) {
         m_ausgabe = aufruf();
         return 0;
@@ -111,9 +123,11 @@ QString Befehlszeile::aufruf() const {
         spalte << Schreibweise(option);
         breite = std::max(breite, spalte.last().size());
     }
-    QString text = u"Aufruf: %1 [Optionen]\n\n"_qs.arg(Programm) +
+    QString text = u"Aufruf: %1 [Optionen] [PROFIL.zru]\n\n"_qs.arg(Programm) +
                    u"Ziru deutet Namen, Geburtsdaten und Tage nach der Zahlenlehre.\n"
-                   u"Ohne Optionen öffnet es sein Hauptfenster.\n\nOptionen:\n"_qs;
+                   u"Ohne Optionen öffnet es sein Hauptfenster, mit einer Profildatei dazu die\n"
+                   u"Dateneingabe mit diesem Profil. Läuft Ziru schon, übernimmt das laufende\n"
+                   u"Programm die Profildatei.\n\nOptionen:\n"_qs;
     for (qsizetype i = 0; i < m_optionen.size(); ++i)
         text +=
             u"  "_qs + spalte[i].leftJustified(breite + 2) + m_optionen[i].description() + u'\n';

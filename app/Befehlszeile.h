@@ -1,7 +1,7 @@
 #pragma once
 // The command line. It is read before the application object exists, so that "--version",
 // "--help" and a wrong option answer on the terminal without a display. Options that act on
-// the windows are only recorded here and read after start-up (gesetzt(), wert());
+// the windows are only recorded here and read after start-up (gesetzt(), wert(), profil());
 // "--gesamtdeutung" starts no window at all (Pdfstart.h).
 //
 // A new option is one more entry in Befehlszeile::Befehlszeile(); the usage text lists it
@@ -31,6 +31,9 @@ public:
     bool gesetzt(const QString& name) const { return m_leser.isSet(name); }
     QString wert(const QString& name) const { return m_leser.value(name); }
 
+    // The profile named on the command line as an absolute path, or the empty text.
+    const QString& profil() const { return m_profil; }
+
     // The German usage text of "--help".
     QString aufruf() const;
 
@@ -43,6 +46,7 @@ private:
     QCommandLineParser m_leser;
     QString m_ausgabe;
     QString m_fehler;
+    QString m_profil;
 };
 
 // argv as texts, before QCoreApplication can convert it.

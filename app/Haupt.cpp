@@ -61,6 +61,7 @@ Haupt::Haupt(QWidget* eltern)
     // Neither the toolbar nor the free area offers a menu of its own.
     setContextMenuPolicy(Qt::NoContextMenu);
     menueAnlegen();
+    zuletztAnlegen();
     werkzeugleisteAnlegen();
     mitteAnlegen();
     statusleisteAnlegen();
@@ -144,6 +145,17 @@ void Programm_beenden() {
             fenster->hide();
     }
     QCoreApplication::quit();
+}
+
+void Haupt::Profil_oeffnen(const QString& pfad) {
+    if (pfad.isEmpty()) {
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        return;
+    }
+    Einzelfenster<f_Gesamt>::zeigen()->Profil_oeffnen(pfad);
 }
 
 // The commands.

@@ -8,12 +8,17 @@
 #include <QMainWindow>
 
 class QLabel;
+class QMenu;
 class QTimer;
 
 class Haupt : public QMainWindow {
     Q_OBJECT
 public:
     explicit Haupt(QWidget* eltern = nullptr);
+
+    // A profile from outside (command line, a second start): "Dateneingabe" comes to the
+    // front with it loaded, as "&Laden" loads one. An empty path only brings Ziru forward.
+    void Profil_oeffnen(const QString& pfad);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -25,6 +30,11 @@ private:
     void mitteAnlegen();
     void statusleisteAnlegen();
     void uhrStellen();
+    void zuletztAnlegen();
+
+    // "Zuletzt verwendet": filled afresh each time "&Datei" opens.
+    void zuletztFuellen();
+    void zuletztOeffnen(const QString& pfad);
 
     // Commands, one per menu item; the toolbar buttons run the same ones.
     void mDaten_Click();
@@ -53,6 +63,7 @@ private:
     QLabel* m_datum = nullptr;
     QLabel* m_uhrzeit = nullptr;
     QTimer* m_uhr = nullptr;
+    QMenu* m_zuletzt = nullptr;
 };
 
 // Ends the program at once: every other window disappears unasked, nothing is saved.

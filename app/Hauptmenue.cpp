@@ -3,10 +3,14 @@
 #include "app/Haupt.h"
 
 #include "common/Schrift.h"
+#include "common/Zuletzt.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QToolBar>
@@ -152,6 +156,53 @@ void Haupt::menueAnlegen() {
           {{"hHelp", "&Anleitung", keine, &Haupt::hHelp_Click},
            trenner,
            {"hCopy", "Programm-&Information", Qt::Key_F12, &Haupt::hCopy_Click}});
+}
+
+// Below "D&ateneingabe"; the entries are made when "&Datei" opens, from the list's file.
+void Haupt::zuletztAnlegen() {
+    auto* datei = findChild<QMenu*>(QStringLiteral("mDatei"));
+    m_zuletzt = new QMenu(QStringLiteral("&Zuletzt verwendet"), datei);
+    m_zuletzt->setObjectName(QStringLiteral("mZuletzt"));
+    m_zuletzt->menuAction()->setObjectName(QStringLiteral("mZuletzt"));
+    datei->insertMenu(datei->actions().value(1), m_zuletzt);
+    connect(datei, &QMenu::aboutToShow, this, &Haupt::zuletztFuellen);
+    zuletztFuellen();
+}
+
+void Haupt::zuletztFuellen() {
+    m_zuletzt->clear();
+    const QStringList liste = Zuletzt_lesen();
+    const QString heim = QDir::homePath();
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const QFileInfo datei(liste[i]);
+        QString ort = QDir::toNativeSeparators(datei.absolutePath());
+        if (ort == heim || ort.startsWith(heim + u'/'))
+            ort = u'~' + ort.mid(heim.size());
+        // "&" in a name is shown, not taken as an access key.
+        QString text = QStringLiteral("&%1  %2  (%3)")
+                           .arg(QString::number(i + 1), datei.fileName().replace(u'&', u"&&"_qs),
+                                ort.replace(u'&', u"&&"_qs));
+        QAction* eintrag = m_zuletzt->addAction(text);
+        eintrag->setObjectName(QStringLiteral("mZuletzt%1").arg(i + 1));
+        eintrag->setToolTip(liste[i]);
+        const QString pfad = liste[i];
+        connect(eintrag, &QAction::triggered, this, [this, pfad] { zuletztOeffnen(pfad); });
+    }
+    m_zuletzt->setEnabled(!liste.isEmpty());
+}
+
+void Haupt::zuletztOeffnen(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) {
+        Zuletzt_vergessen(pfad);
+        QMessageBox meldung(QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
+                            QStringLiteral("Die Datei „%1“ ist nicht mehr vorhanden.\n"
+                                           "Sie wird aus der Liste „Zuletzt verwendet“ entfernt.")
+                                .arg(QDir::toNativeSeparators(pfad)),
+                            QMessageBox::Ok, this);
+        meldung.exec();
+        return;
+    }
+    Profil_oeffnen(pfad);
 }
 
 void Haupt::werkzeugleisteAnlegen() {

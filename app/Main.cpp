@@ -1,4 +1,5 @@
 #include "app/Befehlszeile.h"
+#include "app/Einzelprogramm.h"
 #include "app/Haupt.h"
 #include "app/Pdfstart.h"
 #include "app/Programmstart.h"
@@ -19,6 +20,13 @@ int main(int argc, char* argv[]) {
         return Gesamtdokument_ohne_Fenster(argc, argv, befehlszeile);
     Deutsch_vorbereiten();
     QApplication programm(argc, argv);
+    // Listening before the splash window, so that a start during it is handed over too.
+    Einzelprogramm einzelprogramm(Einzelprogramm_Name());
+    if (einzelprogramm.uebergeben(befehlszeile.profil()))
+        return 0;
     const auto haupt = Programm_starten();
+    einzelprogramm.annehmen([&haupt](const QString& profil) { haupt->Profil_oeffnen(profil); });
+    if (!befehlszeile.profil().isEmpty())
+        haupt->Profil_oeffnen(befehlszeile.profil());
     return programm.exec();
 }

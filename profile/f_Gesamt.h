@@ -32,6 +32,10 @@ public:
     bool Check_it();
     // Remembers the working directory for the dialogs and applies "Start.zru" from it.
     void default_load();
+    // Loads a profile named from outside the window (command line, another start, the
+    // list of recent profiles) as "&Laden" loads a chosen one, with the same messages.
+    // Returns false when the file is missing or holds no profile.
+    bool Profil_oeffnen(const QString& pfad);
     // The sections "&Deuten" would show, written as one PDF file the user names.
     void Gesamtdeutung_als_PDF();
 

@@ -2,6 +2,7 @@
 #include "profile/f_Gesamt.h"
 
 #include "common/Anfang.h"
+#include "common/Zuletzt.h"
 #include "profile/Profildatei.h"
 
 #include <QCheckBox>
@@ -113,8 +114,28 @@ void f_Gesamt::Command1_Click() {
                              QStringLiteral("Ziru-Dateien|*.zru|Ziru-Dateien|*.zru"), Endung);
     if (datei.isEmpty())
         return;
-    if (!profilLesen(datei))
+    if (profilLesen(datei))
+        Zuletzt_merken(QDir::current().absoluteFilePath(datei));
+    else
         ladefehlerMelden(QStringLiteral("Möglicherweise keine Ziru-Datei!"));
+}
+
+bool f_Gesamt::Profil_oeffnen(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    if (!datei.isFile()) {
+        Dateifehler(this, QStringLiteral("Die Datei „%1“ ist nicht vorhanden.")
+                              .arg(QDir::toNativeSeparators(datei.absoluteFilePath())));
+        return false;
+    }
+    if (!profilLesen(datei.absoluteFilePath())) {
+        ladefehlerMelden(QStringLiteral("Möglicherweise keine Ziru-Datei!"));
+        return false;
+    }
+    // The dialogs follow to where this profile came from; the working folder, where
+    // "Start.zru" is looked for, stays.
+    m_ordner = datei.absolutePath() + u'/';
+    Zuletzt_merken(datei.absoluteFilePath());
+    return true;
 }
 
 void f_Gesamt::Command2_Click() {
@@ -196,8 +217,10 @@ bool f_Gesamt::speicherbar(const Profil& p) {
 void f_Gesamt::profilSchreiben(const QString& datei, const QByteArray& inhalt) {
     QSaveFile ziel(datei);
     QString fehler;
-    if (Sichern(ziel, inhalt, fehler))
+    if (Sichern(ziel, inhalt, fehler)) {
+        Zuletzt_merken(QFileInfo(datei).absoluteFilePath());
         return;
+    }
     ziel.cancelWriting(); // the new file goes with the object
     Dateifehler(this, QStringLiteral("Fehler beim Versuch, die Datei zu speichern!") + u'\n' +
                           Grund(datei, fehler) + u'\n' +

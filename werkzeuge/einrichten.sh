@@ -9,7 +9,7 @@ pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev lib
 tests=OFF
 if [[ "${1:-}" == "--tests" ]]; then
   tests=ON
-  pakete+=(clang-format poppler-utils)
+  pakete+=(clang-format poppler-utils shared-mime-info)
 fi
 
 werkzeuge/pakete_installieren.sh "${pakete[@]}"

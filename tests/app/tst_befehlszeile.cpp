@@ -1,5 +1,6 @@
 #include "app/Befehlszeile.h"
 
+#include <QDir>
 #include <QTest>
 
 // The command line is read before any window exists; this test needs no window system.
@@ -10,6 +11,8 @@ class tst_Befehlszeile : public QObject {
 private slots:
     void auswerten_data();
     void auswerten();
+    void profil_data();
+    void profil();
     void aufrufNenntJedeOption();
 };
 
@@ -57,10 +60,16 @@ void tst_Befehlszeile::auswerten_data() {
     QTest::newRow("Gesamtdeutung ohne Profil")
         << QStringList{u"--pdf"_qs, u"Anna.pdf"_qs, u"--gesamtdeutung"_qs} << 2 << QString()
         << u"ziru: Der Option „--gesamtdeutung“ fehlt ihr Wert.\n"_qs + hinweis;
-    QTest::newRow("Argument ohne Option")
-        << QStringList{u"Start.zru"_qs} << 2 << QString()
-        << u"ziru: Unerwartetes Argument „Start.zru“.\n"
-           u"Ziru nimmt nur Optionen an; „ziru --help“ zeigt sie.\n"_qs;
+    const QString zuviel = u"Ziru öffnet höchstens eine Profildatei; „ziru --help“ zeigt die "
+                           u"Optionen.\n"_qs;
+    QTest::newRow("Profil als Argument")
+        << QStringList{u"Start.zru"_qs} << -1 << QString() << QString();
+    QTest::newRow("zwei Profile") << QStringList{u"Anna.zru"_qs, u"Bert.zru"_qs} << 2 << QString()
+                                  << u"ziru: Unerwartetes Argument „Bert.zru“.\n"_qs + zuviel;
+    QTest::newRow("Profil neben der Gesamtdeutung")
+        << QStringList{u"--gesamtdeutung"_qs, u"Anna.zru"_qs, u"--pdf"_qs, u"Anna.pdf"_qs,
+                       u"Bert.zru"_qs}
+        << 2 << QString() << u"ziru: Unerwartetes Argument „Bert.zru“.\n"_qs + zuviel;
 }
 
 void tst_Befehlszeile::auswerten() {
@@ -77,9 +86,37 @@ void tst_Befehlszeile::auswerten() {
     QCOMPARE(befehlszeile.fehler(), fehler);
 }
 
+// The profile is taken against the folder the command was given in, before the program
+// changes its own.
+void tst_Befehlszeile::profil_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("profil");
+
+    const QDir hier = QDir::current();
+    QTest::newRow("kein Profil") << QStringList{} << QString();
+    QTest::newRow("Name im Aufrufordner")
+        << QStringList{u"Anna.zru"_qs} << hier.absoluteFilePath(u"Anna.zru"_qs);
+    QTest::newRow("relativer Pfad nach oben")
+        << QStringList{u"../Profile/Jörg Müller.zru"_qs}
+        << QDir::cleanPath(hier.absoluteFilePath(u"../Profile/Jörg Müller.zru"_qs));
+    QTest::newRow("absoluter Pfad")
+        << QStringList{u"/home/anna/Anna.zru"_qs} << u"/home/anna/Anna.zru"_qs;
+    QTest::newRow("nach --, das wie eine Option aussieht")
+        << QStringList{u"--"_qs, u"--version.zru"_qs} << hier.absoluteFilePath(u"--version.zru"_qs);
+}
+
+void tst_Befehlszeile::profil() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, profil);
+
+    Befehlszeile befehlszeile;
+    QVERIFY(!befehlszeile.auswerten(QStringList{u"ziru"_qs} + argumente));
+    QCOMPARE(befehlszeile.profil(), profil);
+}
+
 void tst_Befehlszeile::aufrufNenntJedeOption() {
     const QString aufruf = Befehlszeile().aufruf();
-    QVERIFY2(aufruf.startsWith(u"Aufruf: ziru [Optionen]\n"_qs), qPrintable(aufruf));
+    QVERIFY2(aufruf.startsWith(u"Aufruf: ziru [Optionen] [PROFIL.zru]\n"_qs), qPrintable(aufruf));
     for (
         const QString& zeile :
         {u"  -h, --help               Zeigt diese Übersicht und endet.\n"_qs,

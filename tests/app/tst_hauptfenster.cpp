@@ -205,8 +205,8 @@ void tst_Hauptfenster::menues_data() {
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QStringList>("punkte");
     QTest::newRow("Datei") << u"mDatei"_qs << u"&Datei  "_qs
-                           << QStringList{u"mDaten"_qs, u"-"_qs, u"mDrucker"_qs, u"-"_qs,
-                                          u"mEnde"_qs};
+                           << QStringList{u"mDaten"_qs,   u"mZuletzt"_qs, u"-"_qs,
+                                          u"mDrucker"_qs, u"-"_qs,        u"mEnde"_qs};
     QTest::newRow("Grundlagen") << u"mGrund"_qs << u"&Grundlagen  "_qs
                                 << QStringList{u"mName"_qs, u"mGeburt"_qs, u"mTag"_qs};
     QTest::newRow("Details") << u"mDetail"_qs << u"D&etails  "_qs
