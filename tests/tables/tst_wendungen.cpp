@@ -99,6 +99,19 @@ void tst_Wendungen::hoechstensEinDrittel_data() {
         << QStringList{u"Das P rät, Klugheit mit Wärme zu verbinden. Wer sein Wissen teilt, "
                        "gewinnt Nähe."_qs,
                        u"Ordnung soll dienen; wer Neues zulässt, steht fester."_qs};
+    QTest::newRow("birthdays: how others see them")
+        << Tabelle::Geburtstage << Stelle::ganzerEintrag
+        << u"\\bNach außen\\b|\\bIn den Augen anderer\\b"
+           "|\\b(Andere|Man) (erleben|erlebt|sehen|sieht|nehmen|nimmt|schätzen|schätzt|halten"
+           "|hält|kennen|kennt)\\b"
+           "|\\b(wirken|erscheinen|gelten)( als)? (diese|solche) Menschen\\b"
+           "|\\b(Diese Menschen|Solche Menschen|Geborenen|Menschen dieses \\w+) "
+           "(wirken|erscheinen|gelten)\\b"_qs
+        << QStringList{u"Nach außen wirken diese Menschen ruhig."_qs,
+                       u"Andere erleben diese Menschen als sanft."_qs,
+                       u"Man hält die am Fünften Geborenen für witzig."_qs,
+                       u"Menschen dieses Tages wirken bodenständig."_qs,
+                       u"Solche Menschen gelten als herzlich."_qs};
 }
 
 void tst_Wendungen::hoechstensEinDrittel() {
