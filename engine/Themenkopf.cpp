@@ -4,7 +4,31 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
+
+namespace {
+
+// A box that paints its own fill. A palette would pass on to the name and date boxes inside,
+// and the style caches their drawn parts per palette object: with a new palette for every
+// window opened, that cache would grow with each window up to its limit.
+class Farbflaeche : public QFrame {
+public:
+    Farbflaeche(QWidget* eltern, const QColor& farbe)
+        : QFrame(eltern)
+        , m_farbe(farbe) {}
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override {
+        QPainter(this).fillRect(rect(), m_farbe);
+        QFrame::paintEvent(ereignis);
+    }
+
+private:
+    QColor m_farbe;
+};
+
+} // namespace
 
 QLabel* Thementitel(QWidget* eltern, const QString& text) {
     auto* titel = new QLabel(text, eltern);
@@ -19,12 +43,8 @@ QLabel* Thementitel(QWidget* eltern, const QString& text) {
 }
 
 QFrame* Farbkasten(QWidget* eltern, const QString& name, const QColor& farbe) {
-    auto* kasten = new QFrame(eltern);
+    auto* kasten = new Farbflaeche(eltern, farbe);
     kasten->setObjectName(name);
-    QPalette farben = kasten->palette();
-    farben.setColor(QPalette::Window, farbe);
-    kasten->setPalette(farben);
-    kasten->setAutoFillBackground(true);
     kasten->setFrameStyle(QFrame::Box | QFrame::Plain);
     kasten->setLineWidth(1);
     return kasten;

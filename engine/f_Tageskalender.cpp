@@ -195,7 +195,8 @@ void f_Tageskalender::verbinden() {
     for (const auto& [taste, schritt] : {std::pair{Qt::Key_PageUp, -1}, {Qt::Key_PageDown, 1}}) {
         auto* kurz = new QShortcut(QKeySequence(taste), this);
         kurz->setContext(Qt::WindowShortcut);
-        connect(kurz, &QShortcut::activated, this, [this, schritt] { blaettern(schritt); });
+        connect(kurz, &QShortcut::activated, this,
+                [this, schritt = schritt] { blaettern(schritt); });
     }
     // A month chosen by hand replaces a month on show at once.
     const auto wechsel = [this] {
