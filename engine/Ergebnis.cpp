@@ -2,7 +2,7 @@
 
 const QStringList& Monatsnamen() {
     static const QStringList namen = {
-        QStringLiteral("Januar"),  QStringLiteral("Feburar"),  QStringLiteral("März"),
+        QStringLiteral("Januar"),  QStringLiteral("Februar"),  QStringLiteral("März"),
         QStringLiteral("April"),   QStringLiteral("Mai"),      QStringLiteral("Juni"),
         QStringLiteral("Juli"),    QStringLiteral("August"),   QStringLiteral("September"),
         QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};

@@ -19,5 +19,5 @@ struct Datumseingabe {
     QString monatsname; // the month as the list shows it, for headings
 };
 
-// "Januar" .. "Dezember" as the month lists show them (February is "Feburar").
+// "Januar" .. "Dezember" as the month lists and every heading show them.
 const QStringList& Monatsnamen();

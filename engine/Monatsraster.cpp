@@ -297,7 +297,7 @@ bool Monatsraster::event(QEvent* ereignis) {
     const QString text = QStringLiteral("%1, %2. %3 %4\nTageszahl %5: %6")
                              .arg(Wochentage[std::size_t(datum.dayOfWeek() - 1)])
                              .arg(datum.day())
-                             .arg(Kalendermonate().value(datum.month() - 1))
+                             .arg(Monatsnamen().value(datum.month() - 1))
                              .arg(datum.year())
                              .arg(zahl)
                              .arg(Tageszahl_Stichwort(zahl));

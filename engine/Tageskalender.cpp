@@ -22,16 +22,6 @@ Datumseingabe Tagesdatum(const QDate& tag) {
             Monatsnamen().value(tag.month() - 1)};
 }
 
-const QStringList& Kalendermonate() {
-    // The date boxes keep their historic "Feburar"; the calendar's own texts are spelt right.
-    static const QStringList namen = [] {
-        QStringList liste = Monatsnamen();
-        liste[1] = QStringLiteral("Februar");
-        return liste;
-    }();
-    return namen;
-}
-
 QString Tageszahl_Stichwort(int zahl) {
     // Drawn from the activities the day texts list for each number.
     static const QStringList stichworte = {
@@ -44,7 +34,7 @@ QString Tageszahl_Stichwort(int zahl) {
 
 QString Kalenderueberschrift(const QString& name, int jahr, int monat) {
     return QStringLiteral("Tageskalender für %1: %2 %3")
-        .arg(name.trimmed(), Kalendermonate().value(monat - 1), QString::number(jahr));
+        .arg(name.trimmed(), Monatsnamen().value(monat - 1), QString::number(jahr));
 }
 
 QStringList Kalenderzeilen(const QString& name, int jahr, int monat,

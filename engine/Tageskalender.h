@@ -27,9 +27,6 @@ QList<Kalendertag> Tageskalender_berechnen(const QString& name, const Datumseing
 // lists: day and year without leading zeros, the month name as the list shows it.
 Datumseingabe Tagesdatum(const QDate& tag);
 
-// "Januar" .. "Dezember" for the calendar's own texts.
-const QStringList& Kalendermonate();
-
 // One or two words on what days of the number are good for; empty outside 1..9.
 QString Tageszahl_Stichwort(int zahl);
 

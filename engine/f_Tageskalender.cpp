@@ -112,7 +112,7 @@ void f_Tageskalender::steuerelementeAnlegen() {
     Monat->setObjectName(QStringLiteral("Monat"));
     Monat->setFont(Fensterschrift(12));
     Monat->setMaxVisibleItems(12);
-    Monat->addItems(Kalendermonate());
+    Monat->addItems(Monatsnamen());
     Monat->setToolTip(QStringLiteral("Wählen Sie den Monat aus, der angezeigt werden soll"));
     Jahr = new QSpinBox(this);
     Jahr->setObjectName(QStringLiteral("Jahr"));

@@ -110,7 +110,7 @@ void tst_Tageskalender::tagesdatumWieAusDenListen() {
     QCOMPARE(tag.tag, u"9"_qs);
     QCOMPARE(tag.monat, 2);
     QCOMPARE(tag.jahr, u"2024"_qs);
-    QCOMPARE(tag.monatsname, u"Feburar"_qs); // as the day number's month list shows it
+    QCOMPARE(tag.monatsname, u"Februar"_qs); // as the day number's month list shows it
 }
 
 void tst_Tageskalender::stichworte() {

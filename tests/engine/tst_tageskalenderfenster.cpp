@@ -271,7 +271,7 @@ void tst_Tageskalenderfenster::naechsterTagImOffenenFenster() {
     auto* ergebnis = Einzelfenster<f_Ausgabe3>::offen();
     QVERIFY(ergebnis);
     QCOMPARE(Element<QLabel>(ergebnis, u"Titelzeile3"_qs)->text(),
-             u"Tagesdatum  : 4. Feburar 2024"_qs);
+             u"Tagesdatum  : 4. Februar 2024"_qs);
     int offen = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         offen += qobject_cast<f_Ausgabe3*>(w) && w->isVisible();

@@ -67,7 +67,7 @@ void tst_Themen::geburtszahl_data() {
     QTest::newRow("31 Dezember 1999") << datum(u"31"_qs, 12, u"1999"_qs) << Ergebnis{8, true};
     QTest::newRow("1 Januar 2000") << datum(u"1"_qs, 1, u"2000"_qs) << Ergebnis{4, true};
     QTest::newRow("05 like 5") << datum(u"05"_qs, 5, u"1985"_qs) << Ergebnis{6, true};
-    QTest::newRow("31 Feburar passes") << datum(u"31"_qs, 2, u"1999"_qs) << Ergebnis{7, true};
+    QTest::newRow("31 Februar passes") << datum(u"31"_qs, 2, u"1999"_qs) << Ergebnis{7, true};
     QTest::newRow("1583 is too early") << datum(u"1"_qs, 1, u"1583"_qs) << keins;
     QTest::newRow("1584 is the first year") << datum(u"1"_qs, 1, u"1584"_qs) << Ergebnis{2, true};
     QTest::newRow("empty day") << datum(QString(), 1, u"2000"_qs) << keins;

@@ -264,7 +264,7 @@ void tst_Themenfenster::datumsfelderListen() {
     QCOMPARE(tage.first(), u"1"_qs);
     QCOMPARE(tage.last(), u"31"_qs);
     QCOMPARE(eintraege(u"Mon"_qs), Monatsnamen());
-    QCOMPARE(eintraege(u"Mon"_qs).at(1), u"Feburar"_qs);
+    QCOMPARE(eintraege(u"Mon"_qs).at(1), u"Februar"_qs);
     const QStringList jahre = eintraege(u"Jahr"_qs);
     QCOMPARE(jahre.size(), 518);
     QCOMPARE(jahre.first(), u"1583"_qs);
@@ -278,8 +278,8 @@ void tst_Themenfenster::datumsfelderListen() {
 void tst_Themenfenster::datumsfelderHeute_data() {
     QTest::addColumn<QDate>("heute");
     QTest::addColumn<Datumseingabe>("erwartet");
-    QTest::newRow("29 Feburar 2024")
-        << QDate(2024, 2, 29) << Datumseingabe{u"29"_qs, 2, u"2024"_qs, u"Feburar"_qs};
+    QTest::newRow("29 Februar 2024")
+        << QDate(2024, 2, 29) << Datumseingabe{u"29"_qs, 2, u"2024"_qs, u"Februar"_qs};
     QTest::newRow("last year of the list")
         << QDate(2100, 12, 31) << Datumseingabe{u"31"_qs, 12, u"2100"_qs, u"Dezember"_qs};
     QTest::newRow("a year after 2100 leaves the year box empty")
@@ -511,9 +511,9 @@ void tst_Themenfenster::geburtszahl_data() {
         << QStringList{u"1"_qs, u"Januar"_qs, u"2000"_qs}
         << u"Die Geburtszahl für den 1. Januar 2000"_qs << 4 << u"Der Teufel"_qs << u"A15.JPG"_qs
         << u"Die Rune MAN"_qs << u"R15.JPG"_qs;
-    QTest::newRow("31 Feburar is taken as it is")
-        << QStringList{u"31"_qs, u"Feburar"_qs, u"1999"_qs}
-        << u"Die Geburtszahl für den 31. Feburar 1999"_qs << 7 << u"Der Mond"_qs << u"A18.JPG"_qs
+    QTest::newRow("31 Februar is taken as it is")
+        << QStringList{u"31"_qs, u"Februar"_qs, u"1999"_qs}
+        << u"Die Geburtszahl für den 31. Februar 1999"_qs << 7 << u"Der Mond"_qs << u"A18.JPG"_qs
         << u"Die Rune TYR"_qs << u"R12.JPG"_qs;
 }
 

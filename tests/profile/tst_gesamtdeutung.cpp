@@ -136,7 +136,7 @@ void tst_Gesamtdeutung::abschnitte_data() {
     QTest::newRow("Tag 32") << Eingabe(u"Anna"_qs, u"AB"_qs, {u"32"_qs, u"3"_qs, u"1968"_qs},
                                        januar2000, alle)
                             << u"2..11.11"_qs;
-    QTest::newRow("Tag 31 im Feburar zählt")
+    QTest::newRow("Tag 31 im Februar zählt")
         << Eingabe(u"Anna"_qs, u"AB"_qs, {u"31"_qs, u"2"_qs, u"1968"_qs}, januar2000, alle)
         << u"22311111"_qs;
 }
@@ -185,11 +185,11 @@ void tst_Gesamtdeutung::ueberschriften_data() {
         << 1 << Anna() << u"Die Deutung der Namenszahl"_qs << u"Die Namenszahl für Anna"_qs;
     QTest::newRow("Geburtszahl mit Monatsname") << 2 << Anna() << u"Die Deutung der Geburtszahl"_qs
                                                 << u"Die Geburtszahl für den 7. März 1968"_qs;
-    QTest::newRow("Geburtszahl im Feburar")
+    QTest::newRow("Geburtszahl im Februar")
         << 2
         << Eingabe(u"Anna"_qs, u"AB"_qs, {u"2"_qs, u"2"_qs, u"1970"_qs},
                    {u"1"_qs, u"1"_qs, u"2000"_qs}, u"11111111"_qs)
-        << u"Die Deutung der Geburtszahl"_qs << u"Die Geburtszahl für den 2. Feburar 1970"_qs;
+        << u"Die Deutung der Geburtszahl"_qs << u"Die Geburtszahl für den 2. Februar 1970"_qs;
     QTest::newRow("Buchstaben") << 4 << Anna() << u"Die Buchstabendeutung"_qs
                                 << u"Buchstabendeutung zu Anna"_qs;
     QTest::newRow("Initialen aus Eingabe2")

@@ -444,7 +444,7 @@ void tst_Gesamtfenster::pruefen_data() {
                               << QStringList{Datumsfehler};
     QTest::newRow("Tag 0") << u"Anna"_qs << u"AB"_qs << u"0"_qs << 2 << u"1968"_qs
                            << QStringList{Datumsfehler};
-    QTest::newRow("Tag 31 im Feburar")
+    QTest::newRow("Tag 31 im Februar")
         << u"Anna"_qs << u"AB"_qs << u"31"_qs << 1 << u"1968"_qs << keine;
     QTest::newRow("Tag 32") << u"Anna"_qs << u"AB"_qs << u"32"_qs << 2 << u"1968"_qs
                             << QStringList{Datumsfehler};

@@ -88,7 +88,7 @@ void Tageszahl_fuellen() {
     Puffer& p = Ausgabepuffer();
     p.Titel1 = u"Die Tageszahl für den Namen Erika Mustermann"_qs;
     p.Titel2 = u"Geburtsdatum: 3. März 1970"_qs;
-    p.Titel3 = u"Tagesdatum  : 12. Feburar 2024"_qs;
+    p.Titel3 = u"Tagesdatum  : 12. Februar 2024"_qs;
     p.Ausgabetext = u"\r\n"_qs + Tageszeilen.join(u"\r\n"_qs) + u"\r\n"_qs;
 }
 
@@ -403,7 +403,7 @@ void tst_Ergebnisfenster::tageszahl() {
     QCOMPARE(Element<QLabel>(fenster.get(), "Titelzeile1")->text(), Ausgabepuffer().Titel1);
     QCOMPARE(Element<QLabel>(fenster.get(), "Titelzeile2")->text(), Ausgabepuffer().Titel2);
     QCOMPARE(Element<QLabel>(fenster.get(), "Titelzeile3")->text(),
-             u"Tagesdatum  : 12. Feburar 2024"_qs);
+             u"Tagesdatum  : 12. Februar 2024"_qs);
     // An empty first line, the text, and the break after the last line.
     QCOMPARE(Textfeldzeilen(fenster.get()),
              QStringList{QString()} + Tageszeilen + QStringList{QString()});
@@ -616,7 +616,7 @@ void tst_Ergebnisfenster::zwischenablage_data() {
         << u"Ausgabe3"_qs << u"Klemmbrett"_qs
         << u"Die Tageszahl für den Namen Erika Mustermann\r\n"
            u"Geburtsdatum: 3. März 1970\r\n"
-           u"Tagesdatum  : 12. Feburar 2024\r\n"
+           u"Tagesdatum  : 12. Februar 2024\r\n"
            u"\r\n"
            u"Ein Tag, an dem Neues beginnen darf.\r\n"
            u"Was liegen blieb, kommt heute in Gang.\r\n"_qs;
@@ -646,7 +646,7 @@ void tst_Ergebnisfenster::ausdruckAlsPdf_data() {
     QTest::newRow("Ausgabe3 titles and text")
         << u"Ausgabe3"_qs << u"Drucken"_qs
         << QStringList{u"Die Tageszahl für den Namen Erika Mustermann"_qs,
-                       u"Tagesdatum  : 12. Feburar 2024"_qs, Tageszeilen.last()};
+                       u"Tagesdatum  : 12. Februar 2024"_qs, Tageszeilen.last()};
     QTest::newRow("Ausgabe1 over several pages")
         << u"Ausgabe1"_qs << u"Command3"_qs << QStringList{u"Zeile 1"_qs, u"Zeile 150"_qs};
 }
