@@ -68,7 +68,8 @@ void f_Hilfe::steuerelementeAnlegen() {
     auto* vor = knopf("hVorwaerts", QStringLiteral("&Vorwärts"), &QTextBrowser::forward);
     vor->setShortcut(QKeySequence::Forward);
     vor->setEnabled(false);
-    knopf("hInhalt", QStringLiteral("&Inhalt"), &QTextBrowser::home);
+    // The contents page, not the page the help was first opened at (F1 opens it elsewhere).
+    knopf("hInhalt", QStringLiteral("&Inhalt"), [this] { seiteZeigen(Hilfestartseite()); });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     auto* spalte = new QVBoxLayout(this);

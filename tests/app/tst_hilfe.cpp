@@ -166,24 +166,34 @@ void tst_Hilfe::verweise() {
 }
 
 void tst_Hilfe::zugriffstasten_data() {
-    QTest::addColumn<QStringList>("weg"); // pages visited before the key, after index.html
+    QTest::addColumn<QString>("anfang");  // the page the help opens at
+    QTest::addColumn<QStringList>("weg"); // pages visited before the key
     QTest::addColumn<int>("taste");
     QTest::addColumn<QString>("aktion");
     QTest::addColumn<QString>("seite");
-    QTest::newRow("Alt+Z: Zurück")
-        << QStringList{u"zweite.html"_qs} << int(Qt::Key_Z) << u"hZurueck"_qs << u"index.html"_qs;
-    QTest::newRow("Alt+V: Vorwärts") << QStringList{u"zweite.html"_qs, u"zurück"_qs}
+    const QString start = u"index.html"_qs;
+    QTest::newRow("Alt+Z: Zurück") << start << QStringList{u"zweite.html"_qs} << int(Qt::Key_Z)
+                                   << u"hZurueck"_qs << u"index.html"_qs;
+    QTest::newRow("Alt+V: Vorwärts") << start << QStringList{u"zweite.html"_qs, u"zurück"_qs}
                                      << int(Qt::Key_V) << u"hVorwaerts"_qs << u"zweite.html"_qs;
-    QTest::newRow("Alt+I: Inhalt")
-        << QStringList{u"zweite.html"_qs} << int(Qt::Key_I) << u"hInhalt"_qs << u"index.html"_qs;
+    QTest::newRow("Alt+I: Inhalt") << start << QStringList{u"zweite.html"_qs} << int(Qt::Key_I)
+                                   << u"hInhalt"_qs << u"index.html"_qs;
+    // F1 opens the help at the page of its window; the contents are still one key away.
+    QTest::newRow("Alt+I: Inhalt after F1 opened another page")
+        << u"hauptfenster.html"_qs << QStringList{} << int(Qt::Key_I) << u"hInhalt"_qs
+        << u"index.html"_qs;
+    QTest::newRow("Alt+I: Inhalt after F1 and a link")
+        << u"hauptfenster.html"_qs << QStringList{u"zweite.html"_qs} << int(Qt::Key_I)
+        << u"hInhalt"_qs << u"index.html"_qs;
 }
 
 void tst_Hilfe::zugriffstasten() {
+    QFETCH(QString, anfang);
     QFETCH(QStringList, weg);
     QFETCH(int, taste);
     QFETCH(QString, aktion);
     QFETCH(QString, seite);
-    QVERIFY(Hilfe_oeffnen());
+    QVERIFY(Hilfe_oeffnen(anfang));
     QTextBrowser* text = hilfetext();
     for (const QString& schritt : weg) {
         if (schritt == u"zurück"_qs)
