@@ -211,7 +211,13 @@ void Monat_zeichnen(QPainter& maler, const QRectF& flaeche, const Monatsbild& bi
     maler.setRenderHint(QPainter::Antialiasing);
     maler.setRenderHint(QPainter::TextAntialiasing);
     maler.setPen(Schrift);
-    maler.setFont(Pixelschrift(0.5 * a.einheit, true));
+    // A long name and the date of birth make a long heading: it shrinks to the grid's width.
+    QFont kopfschrift = Pixelschrift(0.5 * a.einheit, true);
+    const qreal kopfbreite =
+        QFontMetricsF(kopfschrift, maler.device()).horizontalAdvance(bild.ueberschrift);
+    if (kopfbreite > a.kopf.width())
+        kopfschrift = Pixelschrift(0.48 * a.einheit * a.kopf.width() / kopfbreite, true);
+    maler.setFont(kopfschrift);
     maler.drawText(a.kopf, Qt::AlignCenter, bild.ueberschrift);
     Wochentage_zeichnen(maler, a);
     for (qsizetype i = 0; i < bild.tage.size(); ++i) {

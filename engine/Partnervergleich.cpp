@@ -18,6 +18,9 @@ QString Eingabefehler(const Partnerperson& person, int index, const Ergebnis& na
         return QStringLiteral("Der Name der %1 Person ergibt keine Namenszahl: Er enthält "
                               "keinen Buchstaben und keine Ziffer von 1 bis 9.")
             .arg(wer);
+    const Datumseingabe& d = person.geburt;
+    if (d.tag.trimmed().isEmpty() && d.monat == 0 && d.jahr.trimmed().isEmpty())
+        return QStringLiteral("Bitte geben Sie das Geburtsdatum der %1 Person ein.").arg(wer);
     if (!geburt.gefunden)
         return QStringLiteral("Das Geburtsdatum der %1 Person ergibt keine Geburtszahl: Bitte "
                               "wählen Sie einen Tag von 1 bis 31, einen Monat und ein Jahr nach "

@@ -32,14 +32,17 @@ QString Tageszahl_Stichwort(int zahl) {
     return stichworte.value(zahl - 1);
 }
 
-QString Kalenderueberschrift(const QString& name, int jahr, int monat) {
-    return QStringLiteral("Tageskalender für %1: %2 %3")
-        .arg(name.trimmed(), Monatsnamen().value(monat - 1), QString::number(jahr));
+QString Kalenderueberschrift(const QString& name, const Datumseingabe& geburt, int jahr,
+                             int monat) {
+    const QString geboren = geburt.tag.trimmed() + QStringLiteral(". ") + geburt.monatsname + u' ' +
+                            geburt.jahr.trimmed();
+    return QStringLiteral("Tageskalender für %1 (geboren am %2): %3 %4")
+        .arg(name.trimmed(), geboren, Monatsnamen().value(monat - 1), QString::number(jahr));
 }
 
-QStringList Kalenderzeilen(const QString& name, int jahr, int monat,
+QStringList Kalenderzeilen(const QString& name, const Datumseingabe& geburt, int jahr, int monat,
                            const QList<Kalendertag>& tage) {
-    QStringList zeilen{Kalenderueberschrift(name, jahr, monat)};
+    QStringList zeilen{Kalenderueberschrift(name, geburt, jahr, monat)};
     for (const Kalendertag& tag : tage)
         zeilen << tag.datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") +
                       QString::number(tag.zahl);

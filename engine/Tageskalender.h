@@ -30,9 +30,10 @@ Datumseingabe Tagesdatum(const QDate& tag);
 // One or two words on what days of the number are good for; empty outside 1..9.
 QString Tageszahl_Stichwort(int zahl);
 
-// "Tageskalender für <name>: <Monat> <Jahr>"
-QString Kalenderueberschrift(const QString& name, int jahr, int monat);
+// "Tageskalender für <name> (geboren am <T>. <Monat> <Jahr>): <Monat> <Jahr>": the
+// month's numbers hold for that date of birth only, so the heading names it.
+QString Kalenderueberschrift(const QString& name, const Datumseingabe& geburt, int jahr, int monat);
 
 // The heading, then one line "TT.MM.JJJJ  N" per day.
-QStringList Kalenderzeilen(const QString& name, int jahr, int monat,
+QStringList Kalenderzeilen(const QString& name, const Datumseingabe& geburt, int jahr, int monat,
                            const QList<Kalendertag>& tage);

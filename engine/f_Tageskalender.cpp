@@ -107,6 +107,9 @@ void f_Tageskalender::steuerelementeAnlegen() {
     Label1 = Thementitel(this, QStringLiteral("Der Tageskalender"));
     Eingabe = Namensfeld(this, QStringLiteral("Eingabe"));
     m_geburt = Datumsfelder::Geburtsdatum(this);
+    // A month computed for a birth date nobody chose would look like an answer: it starts
+    // empty, and "&Anzeigen" asks for one.
+    m_geburt->eingabeSetzen(QString(), 0, QString());
 
     Monat = new QComboBox(this);
     Monat->setObjectName(QStringLiteral("Monat"));
@@ -223,7 +226,7 @@ bool f_Tageskalender::anzeigen() {
     m_geburtsdatum = geburt;
     m_jahr = jahr;
     m_monat = monat;
-    m_raster->zeigen(Kalenderueberschrift(name, jahr, monat), tage);
+    m_raster->zeigen(Kalenderueberschrift(name, geburt, jahr, monat), tage);
     return true;
 }
 
@@ -255,7 +258,8 @@ void f_Tageskalender::drucken() {
 void f_Tageskalender::kopieren() {
     if (!anzeigen())
         return;
-    In_Zwischenablage(Kalenderzeilen(m_name, m_jahr, m_monat, m_raster->bild().tage));
+    In_Zwischenablage(
+        Kalenderzeilen(m_name, m_geburtsdatum, m_jahr, m_monat, m_raster->bild().tage));
 }
 
 void f_Tageskalender::tagDeuten(const QDate& tag) {

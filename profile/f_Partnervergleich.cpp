@@ -94,6 +94,8 @@ f_Partnervergleich::Seite f_Partnervergleich::seiteAnlegen(int nummer, const QSt
                                      QStringLiteral("Wählen Sie den Geburtsmonat aus"),
                                      QStringLiteral("Wählen Sie das Geburtsjahr aus")},
                                     seite.rahmen);
+    // No one is born today by default: the comparison waits for both dates of birth.
+    seite.geburt->eingabeSetzen(QString(), 0, QString());
     seite.laden = Knopf(seite.rahmen, QStringLiteral("Laden") + n, QStringLiteral("&Laden …"),
                         QStringLiteral("Name und Geburtsdatum aus einer Ziru-Datei laden"));
     seite.laden->setMinimumSize(Knopfgroesse);

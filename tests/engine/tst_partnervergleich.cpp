@@ -192,6 +192,12 @@ void tst_Partnervergleich::eingabefehler_data() {
     QTest::newRow("second day empty, first person first")
         << Person(u""_qs, u"5"_qs, 5, u"1985"_qs) << Person(u"Jo"_qs, u""_qs, 5, u"1985"_qs)
         << u"Bitte geben Sie den Namen der ersten Person ein."_qs;
+    QTest::newRow("first date of birth not given")
+        << Person(u"Anna"_qs, QString(), 0, QString()) << Juergen
+        << u"Bitte geben Sie das Geburtsdatum der ersten Person ein."_qs;
+    QTest::newRow("second date of birth only blanks")
+        << Anna << Person(u"Jo"_qs, u" "_qs, 0, u"  "_qs)
+        << u"Bitte geben Sie das Geburtsdatum der zweiten Person ein."_qs;
     QTest::newRow("second month missing")
         << Anna << Person(u"Jo"_qs, u"5"_qs, 0, u"1985"_qs)
         << u"Das Geburtsdatum der zweiten Person ergibt keine Geburtszahl: Bitte wählen Sie "

@@ -22,7 +22,7 @@ int Regel(int personensumme, const QDate& tag) {
 }
 
 Datumseingabe Geburt(const QString& tag, int monat, const QString& jahr) {
-    return {tag, monat, jahr, QString()};
+    return {tag, monat, jahr, Monatsnamen().value(monat - 1)};
 }
 
 } // namespace
@@ -50,17 +50,20 @@ void tst_Tageskalender::monat_data() {
     const Datumseingabe mai85 = Geburt(u"5"_qs, 5, u"1985"_qs);
     QTest::newRow("leap February with its 29th")
         << u"Anna"_qs << mai85 << 30 + 33 << 2024 << 2 << 29
-        << u"Tageskalender für Anna: Februar 2024"_qs;
-    QTest::newRow("month starting on a Sunday") << u"Anna"_qs << mai85 << 30 + 33 << 2024 << 9 << 30
-                                                << u"Tageskalender für Anna: September 2024"_qs;
-    QTest::newRow("2100 is no leap year") << u"Anna"_qs << mai85 << 30 + 33 << 2100 << 2 << 28
-                                          << u"Tageskalender für Anna: Februar 2100"_qs;
+        << u"Tageskalender für Anna (geboren am 5. Mai 1985): Februar 2024"_qs;
+    QTest::newRow("month starting on a Sunday")
+        << u"Anna"_qs << mai85 << 30 + 33 << 2024 << 9 << 30
+        << u"Tageskalender für Anna (geboren am 5. Mai 1985): September 2024"_qs;
+    QTest::newRow("2100 is no leap year")
+        << u"Anna"_qs << mai85 << 30 + 33 << 2100 << 2 << 28
+        << u"Tageskalender für Anna (geboren am 5. Mai 1985): Februar 2100"_qs;
     QTest::newRow("umlauts, a day typed with a leading zero, 31 days")
         << u" Jürgen Strauß "_qs << Geburt(u"05"_qs, 12, u"1999"_qs) << 197 + 5 + 1 + 2 + 28 << 2000
-        << 1 << 31 << u"Tageskalender für Jürgen Strauß: Januar 2000"_qs;
+        << 1 << 31
+        << u"Tageskalender für Jürgen Strauß (geboren am 05. Dezember 1999): Januar 2000"_qs;
     QTest::newRow("first year a date of interest may have")
         << u"Anna"_qs << mai85 << 30 + 33 << 1584 << 1 << 31
-        << u"Tageskalender für Anna: Januar 1584"_qs;
+        << u"Tageskalender für Anna (geboren am 5. Mai 1985): Januar 1584"_qs;
 }
 
 void tst_Tageskalender::monat() {
@@ -73,7 +76,7 @@ void tst_Tageskalender::monat() {
     QFETCH(QString, ueberschrift);
     const QList<Kalendertag> kalender = Tageskalender_berechnen(name, geburt, jahr, monat);
     QCOMPARE(kalender.size(), tage);
-    const QStringList zeilen = Kalenderzeilen(name, jahr, monat, kalender);
+    const QStringList zeilen = Kalenderzeilen(name, geburt, jahr, monat, kalender);
     QCOMPARE(zeilen.size(), tage + 1);
     QCOMPARE(zeilen.first(), ueberschrift);
     for (int tag = 1; tag <= tage; ++tag) {

@@ -154,6 +154,8 @@ private slots:
     void tooltipNenntStichwort();
     void ungueltig_data();
     void ungueltig();
+    void ohneGeburtsdatum_data();
+    void ohneGeburtsdatum();
     void klemmbrett();
     void blaettern_data();
     void blaettern();
@@ -177,7 +179,10 @@ void tst_Tageskalenderfenster::oeffnen() {
     const QDate heute = QDate::currentDate();
     QCOMPARE(Element<QComboBox>(fenster, u"Monat"_qs)->currentIndex(), heute.month() - 1);
     QCOMPARE(Element<QSpinBox>(fenster, u"Jahr"_qs)->value(), heute.year());
-    QCOMPARE(Element<QComboBox>(fenster, u"GebMon"_qs)->currentIndex(), heute.month() - 1);
+    // The date of birth is the user's to give: it starts empty.
+    QCOMPARE(Element<QComboBox>(fenster, u"GebTag"_qs)->currentText(), QString());
+    QCOMPARE(Element<QComboBox>(fenster, u"GebMon"_qs)->currentIndex(), -1);
+    QCOMPARE(Element<QComboBox>(fenster, u"GebJahr"_qs)->currentText(), QString());
     QVERIFY(Element<QPushButton>(fenster, u"Anzeigen"_qs)->isDefault());
     for (const auto& [name, text] : {std::pair{u"Anzeigen"_qs, u"&Anzeigen"_qs},
                                      {u"Drucken"_qs, u"&Drucken"_qs},
@@ -196,7 +201,8 @@ void tst_Tageskalenderfenster::eingabetasteZeigtAn() {
     Monat_waehlen(&fenster, 2024, 2);
     QTest::keyClick(Element<QLineEdit>(&fenster, u"Eingabe"_qs), Qt::Key_Return);
     QCOMPARE(Gezeigter_Monat(&fenster), QDate(2024, 2, 1));
-    QCOMPARE(Raster(&fenster)->bild().ueberschrift, u"Tageskalender für Anna: Februar 2024"_qs);
+    QCOMPARE(Raster(&fenster)->bild().ueberschrift,
+             u"Tageskalender für Anna (geboren am 5. Mai 1985): Februar 2024"_qs);
 }
 
 void tst_Tageskalenderfenster::wochentagsspalten_data() {
@@ -324,6 +330,38 @@ void tst_Tageskalenderfenster::ungueltig() {
     QCOMPARE(QGuiApplication::clipboard()->text(), u"vorher"_qs);
 }
 
+void tst_Tageskalenderfenster::ohneGeburtsdatum_data() {
+    QTest::addColumn<QString>("knopf"); // "" for the Enter key in the name box
+    QTest::newRow("Anzeigen") << u"Anzeigen"_qs;
+    QTest::newRow("Enter after the name") << QString();
+    QTest::newRow("Clipboard") << u"Klemmbrett"_qs;
+    QTest::newRow("Drucken") << u"Drucken"_qs;
+}
+
+// A name alone gives no month: nothing is computed for a date of birth nobody chose.
+void tst_Tageskalenderfenster::ohneGeburtsdatum() {
+    QFETCH(QString, knopf);
+    f_Tageskalender fenster;
+    fenster.show();
+    auto* name = Element<QLineEdit>(&fenster, u"Eingabe"_qs);
+    tippen(name, u"Anna"_qs);
+    Monat_waehlen(&fenster, 2024, 2);
+    QGuiApplication::clipboard()->setText(u"vorher"_qs);
+    Meldungsfaenger meldung;
+    if (knopf.isEmpty())
+        QTest::keyClick(name, Qt::Key_Return);
+    else
+        klicken(&fenster, knopf);
+
+    QVERIFY(meldung.gesehen);
+    QCOMPARE(meldung.titel, u"Ziru-Fehlermeldung"_qs);
+    QCOMPARE(meldung.text,
+             u"Falsches Datumsformat oder kein Name eingegeben!\nBitte Eingabe überprüfen..."_qs);
+    QVERIFY(Raster(&fenster)->leer());
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"vorher"_qs);
+    QVERIFY(!Einzelfenster<f_Ausgabe3>::offen());
+}
+
 void tst_Tageskalenderfenster::klemmbrett() {
     const auto fenster = Kalender(Anna, 2024, 2);
     QGuiApplication::clipboard()->setText(u"vorher"_qs);
@@ -331,8 +369,10 @@ void tst_Tageskalenderfenster::klemmbrett() {
     const QString text = QGuiApplication::clipboard()->text();
     const QList<Kalendertag> tage =
         Tageskalender_berechnen(u"Anna"_qs, {u"5"_qs, 5, u"1985"_qs, QString()}, 2024, 2);
-    QCOMPARE(text, Zwischenablagetext(Kalenderzeilen(u"Anna"_qs, 2024, 2, tage)));
-    QVERIFY(text.startsWith(u"Tageskalender für Anna: Februar 2024\r\n01.02.2024  "_qs));
+    QCOMPARE(text, Zwischenablagetext(Kalenderzeilen(
+                       u"Anna"_qs, {u"5"_qs, 5, u"1985"_qs, u"Mai"_qs}, 2024, 2, tage)));
+    QVERIFY(text.startsWith(
+        u"Tageskalender für Anna (geboren am 5. Mai 1985): Februar 2024\r\n01.02.2024  "_qs));
     QCOMPARE(text.count(u"\r\n"_qs), 30);
     QCOMPARE(text.count(u'\n'), 30);
     QVERIFY(text.endsWith(u"\r\n"_qs));
@@ -404,10 +444,11 @@ void tst_Tageskalenderfenster::drucken() {
 
     const QString text = Programmausgabe(u"pdftotext"_qs, {pdf, u"-"_qs}).simplified();
     qsizetype ab = 0;
-    for (const QString& teil : {u"Auszug aus dem Programm Ziru - "_qs + Werbezeile(),
-                                u"Ausdruck nur für nichtkommerzielle Zwecke!"_qs, QString(63, u'-'),
-                                u"Tageskalender für Anna: September 2024"_qs, u"Montag"_qs,
-                                u"Sonntag"_qs, Tageszahl_Stichwort(9)}) {
+    for (const QString& teil :
+         {u"Auszug aus dem Programm Ziru - "_qs + Werbezeile(),
+          u"Ausdruck nur für nichtkommerzielle Zwecke!"_qs, QString(63, u'-'),
+          u"Tageskalender für Anna (geboren am 5. Mai 1985): September 2024"_qs, u"Montag"_qs,
+          u"Sonntag"_qs, Tageszahl_Stichwort(9)}) {
         const qsizetype stelle = text.indexOf(teil.simplified(), ab);
         QVERIFY2(stelle >= 0, qPrintable(u"fehlt oder nicht in Folge: "_qs + teil));
         ab = stelle + teil.size();

@@ -218,7 +218,8 @@ void tst_Februar::ueberallFebruar_data() {
     QTest::newRow("day calendar: month list")
         << u"Der Tageskalender"_qs << schalttag << u"Februar"_qs;
     QTest::newRow("day calendar: clipboard heading")
-        << u"Der Tageskalender"_qs << schalttag << u"Tageskalender für Anna: Februar 2024"_qs;
+        << u"Der Tageskalender"_qs << schalttag
+        << u"Tageskalender für Anna (geboren am 29. Februar 2024): Februar 2024"_qs;
 }
 
 void tst_Februar::ueberallFebruar() {

@@ -74,6 +74,8 @@ private slots:
     void vonAnfangBisZwischenablage();
     void ohneZahlKeinErgebnis_data();
     void ohneZahlKeinErgebnis();
+    void ohneGeburtsdatum_data();
+    void ohneGeburtsdatum();
     void keineZiruDatei();
 
 private:
@@ -158,6 +160,38 @@ void tst_Partnerfenster::ohneZahlKeinErgebnis() {
     QCOMPARE(faenger.meldungen[0].titel, u"Daten-Eingabefehler"_qs);
     QCOMPARE(faenger.meldungen[0].text, meldung);
     QCOMPARE(faenger.meldungen[0].symbol, QMessageBox::Critical);
+    QVERIFY(fenster->ergebniszeilen().isEmpty());
+    QVERIFY(Teil<QPlainTextEdit>(fenster, u"Ergebnis"_qs)->toPlainText().isEmpty());
+}
+
+void tst_Partnerfenster::ohneGeburtsdatum_data() {
+    QTest::addColumn<bool>("ersteGeboren"); // whether the first person's date is chosen
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("both dates untouched")
+        << false << u"Bitte geben Sie das Geburtsdatum der ersten Person ein."_qs;
+    QTest::newRow("only the first date chosen")
+        << true << u"Bitte geben Sie das Geburtsdatum der zweiten Person ein."_qs;
+}
+
+// The window guesses no date of birth: it opens with empty dates and asks for them.
+void tst_Partnerfenster::ohneGeburtsdatum() {
+    QFETCH(bool, ersteGeboren);
+    QFETCH(QString, meldung);
+    auto* fenster = Einzelfenster<f_Partnervergleich>::zeigen();
+    for (const QString seite : {u"1"_qs, u"2"_qs}) {
+        QCOMPARE(Teil<QComboBox>(fenster, u"GebTag"_qs + seite)->currentText(), QString());
+        QCOMPARE(Teil<QComboBox>(fenster, u"GebMon"_qs + seite)->currentIndex(), -1);
+        QCOMPARE(Teil<QComboBox>(fenster, u"GebJahr"_qs + seite)->currentText(), QString());
+    }
+    tippen(Teil<QLineEdit>(fenster, u"Name1"_qs), u"Anna"_qs);
+    tippen(Teil<QLineEdit>(fenster, u"Name2"_qs), u"Bea"_qs);
+    if (ersteGeboren)
+        Datum_tippen(fenster, u"1"_qs, u"5"_qs, 5, u"1985"_qs);
+    Meldungsfaenger faenger;
+    QTest::keyClick(Teil<QLineEdit>(fenster, u"Name2"_qs), Qt::Key_Return);
+    QCOMPARE(faenger.meldungen.size(), 1);
+    QCOMPARE(faenger.meldungen[0].titel, u"Daten-Eingabefehler"_qs);
+    QCOMPARE(faenger.meldungen[0].text, meldung);
     QVERIFY(fenster->ergebniszeilen().isEmpty());
     QVERIFY(Teil<QPlainTextEdit>(fenster, u"Ergebnis"_qs)->toPlainText().isEmpty());
 }
