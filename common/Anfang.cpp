@@ -1,5 +1,7 @@
 #include "common/Anfang.h"
 
+#include "common/Hilfeseite.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -52,6 +54,8 @@ QString Standarddialog(const Dateidialogwunsch& wunsch) {
     // through the installed translation.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setObjectName(QStringLiteral("Dateidialog"));
+    if (!wunsch.hilfeseite.isEmpty())
+        Hilfeseite_setzen(&dialog, wunsch.hilfeseite);
     dialog.setWindowTitle(wunsch.titel);
     dialog.setDirectory(wunsch.ordner);
     dialog.setNameFilters(wunsch.namensfilter);
@@ -140,9 +144,12 @@ void Dateiauswahl_ersetzen(Dateiauswahl auswahl) {
 
 QString Dateidialog(QWidget* besitzer, const QString& titel, QString& ordner,
                     const QString& dateiname, const QString& filter, const QString& endung,
-                    qint16 modus) {
+                    qint16 modus, const QString& hilfeseite) {
+    const QString seite = !hilfeseite.isEmpty()    ? hilfeseite
+                          : modus == Modus_oeffnen ? QStringLiteral("profildatei.html#laden")
+                                                   : QStringLiteral("profildatei.html#speichern");
     const Dateidialogwunsch wunsch{besitzer, titel, ordner, dateiname, Namensfilter(filter),
-                                   endung,   modus};
+                                   endung,   modus, seite};
     const QString gewaehlt = auswaehlen(wunsch);
     if (gewaehlt.isEmpty())
         return {};
@@ -194,6 +201,7 @@ QString Datei_oeffnen_Dialog(QWidget* besitzer, const QString& titel, QString& o
 
 QString Datei_speichern_Dialog(QWidget* besitzer, const QString& titel, QString& ordner,
                                const QString& dateiname, const QString& filter,
-                               const QString& endung) {
-    return Dateidialog(besitzer, titel, ordner, dateiname, filter, endung, Modus_speichern);
+                               const QString& endung, const QString& hilfeseite) {
+    return Dateidialog(besitzer, titel, ordner, dateiname, filter, endung, Modus_speichern,
+                       hilfeseite);
 }

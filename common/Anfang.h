@@ -27,6 +27,7 @@ struct Dateidialogwunsch {
     QStringList namensfilter; // "label (pattern)", the first one selected
     QString endung;           // added to a typed name without extension
     qint16 modus = Modus_oeffnen;
+    QString hilfeseite; // what F1 shows in the dialog; empty: the owner's page
 };
 
 // Shows a dialog and returns the chosen full path, or "" when it was cancelled.
@@ -34,16 +35,17 @@ using Dateiauswahl = std::function<QString(const Dateidialogwunsch&)>;
 
 // Returns the bare name of the chosen file, or "" on cancel. After a confirmed
 // choice `ordner` holds the chosen folder with a trailing "/" and that folder is
-// the working directory; on cancel nothing changes.
+// the working directory; on cancel nothing changes. F1 in the dialog shows
+// `hilfeseite`, by default the help on loading or saving a profile.
 QString Dateidialog(QWidget* besitzer, const QString& titel, QString& ordner,
                     const QString& dateiname, const QString& filter, const QString& endung,
-                    qint16 modus);
+                    qint16 modus, const QString& hilfeseite = QString());
 QString Datei_oeffnen_Dialog(QWidget* besitzer, const QString& titel, QString& ordner,
                              const QString& dateiname, const QString& filter,
                              const QString& endung);
 QString Datei_speichern_Dialog(QWidget* besitzer, const QString& titel, QString& ordner,
                                const QString& dateiname, const QString& filter,
-                               const QString& endung);
+                               const QString& endung, const QString& hilfeseite = QString());
 
 // The save dialog for a file the program writes beside the profiles (a
 // printout): the chosen full path, `endung` added to a name typed without one,

@@ -1,5 +1,7 @@
 #include "common/Drucker.h"
 
+#include "common/Hilfeseite.h"
+
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,5 +29,6 @@ QPrinter& Programmdrucker() {
 void Druckereinrichtung(QWidget* eltern) {
     QPrintDialog dialog(&Programmdrucker(), eltern);
     dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+    Hilfeseite_setzen(&dialog, QStringLiteral("drucken.html#einrichtung"));
     dialog.exec();
 }

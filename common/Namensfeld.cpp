@@ -1,5 +1,6 @@
 #include "common/Namensfeld.h"
 
+#include "common/Hilfeseite.h"
 #include "common/Schrift.h"
 
 #include <QLineEdit>
@@ -35,6 +36,7 @@ private:
 void melden(QLineEdit* feld) {
     QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
                         Namensfeld_Laengenmeldung(), QMessageBox::Ok, feld->window());
+    Hilfeseite_setzen(&meldung, QStringLiteral("meldungen.html#meldungen"));
     meldung.exec();
 }
 

@@ -219,7 +219,7 @@ bool f_Tageskalender::anzeigen() {
     const QList<Kalendertag> tage = Tageskalender_berechnen(name, geburt, jahr, monat);
     if (tage.isEmpty()) {
         m_raster->leeren();
-        Tageszahl_Fehler_melden(this);
+        Tageszahl_Fehler_melden(this, QStringLiteral("tageskalender.html#meldung"));
         return false;
     }
     m_name = name;

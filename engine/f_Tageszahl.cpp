@@ -87,10 +87,11 @@ void f_Tageszahl::fehlerMelden() {
     Tageszahl_Fehler_melden(this);
 }
 
-void Tageszahl_Fehler_melden(QWidget* eltern) {
+void Tageszahl_Fehler_melden(QWidget* eltern, const QString& hilfeseite) {
     QMessageBox meldung(QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
                         QStringLiteral("Falsches Datumsformat oder kein Name eingegeben!") + u'\n' +
                             QStringLiteral("Bitte Eingabe überprüfen..."),
                         QMessageBox::Ok, eltern);
+    Hilfeseite_setzen(&meldung, hilfeseite);
     meldung.exec();
 }

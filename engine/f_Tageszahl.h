@@ -7,8 +7,10 @@
 class Datumsfelder;
 class QLineEdit;
 
-// The one message of the day number for a missing name or an invalid date.
-void Tageszahl_Fehler_melden(QWidget* eltern);
+// The one message of the day number for a missing name or an invalid date; F1 in it shows
+// `hilfeseite`, the page that explains it.
+void Tageszahl_Fehler_melden(QWidget* eltern,
+                             const QString& hilfeseite = QStringLiteral("tageszahl.html#meldung"));
 
 class f_Tageszahl : public Themenfenster {
     Q_OBJECT

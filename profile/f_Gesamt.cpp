@@ -77,6 +77,7 @@ std::optional<Ergebnisart> Ergebnisfenster(Abschnittsfenster fenster) {
 void Eingabefehler(QWidget* eltern, const QString& text) {
     QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"), text,
                         QMessageBox::Ok, eltern);
+    Hilfeseite_setzen(&meldung, QStringLiteral("profildatei.html#speichern"));
     meldung.exec();
 }
 

@@ -2,6 +2,7 @@
 #include "profile/f_Gesamt.h"
 
 #include "common/Anfang.h"
+#include "common/Hilfeseite.h"
 #include "common/Zuletzt.h"
 #include "profile/Profildatei.h"
 
@@ -206,6 +207,7 @@ bool f_Gesamt::speicherbar(const Profil& p) {
     }
     QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
                         Speicherhindernis_Text(*hindernis), QMessageBox::Ok, this);
+    Hilfeseite_setzen(&meldung, QStringLiteral("profildatei.html#speichern"));
     meldung.exec();
     feld->setFocus(Qt::OtherFocusReason);
     return false;

@@ -2,6 +2,7 @@
 #include "profile/f_Gesamt.h"
 
 #include "common/Anfang.h"
+#include "common/Hilfeseite.h"
 #include "common/Shell.h"
 #include "profile/Gesamtangaben.h"
 #include "profile/Gesamtdokument.h"
@@ -69,6 +70,7 @@ void f_Gesamt::Gesamtdeutung_als_PDF() {
     if (const QString grund = Gesamtdeutung_pruefen(daten); !grund.isEmpty()) {
         QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"), grund,
                             QMessageBox::Ok, this);
+        Hilfeseite_setzen(&meldung, QStringLiteral("gesamtdeutung_pdf.html#menue"));
         meldung.exec();
         return;
     }
@@ -78,7 +80,8 @@ void f_Gesamt::Gesamtdeutung_als_PDF() {
     QString ordner = m_ordner;
     const QString name = Datei_speichern_Dialog(
         this, QStringLiteral("Gesamtdeutung als PDF-Datei speichern"), ordner,
-        Vorgeschlagener_Name(daten.name), QStringLiteral("PDF-Dateien|*.pdf"), Pdfendung);
+        Vorgeschlagener_Name(daten.name), QStringLiteral("PDF-Dateien|*.pdf"), Pdfendung,
+        QStringLiteral("gesamtdeutung_pdf.html#menue"));
     if (name.isEmpty())
         return;
     QString pfad = QDir(ordner).absoluteFilePath(name);

@@ -32,8 +32,10 @@ namespace {
 constexpr int Ergebnisspalten = 66;
 constexpr int Ergebniszeilen = 22;
 
-void Meldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text) {
+void Meldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text,
+             const QString& hilfeseite) {
     QMessageBox meldung(symbol, titel, text, QMessageBox::Ok, eltern);
+    Hilfeseite_setzen(&meldung, hilfeseite);
     meldung.exec();
 }
 
@@ -170,7 +172,7 @@ void f_Partnervergleich::vergleichen() {
     m_ergebnis->setPlainText(m_zeilen.join(u'\n'));
     if (!vergleich.fehler.isEmpty())
         Meldung(this, QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
-                vergleich.fehler);
+                vergleich.fehler, QStringLiteral("partnervergleich.html#eingaben"));
 }
 
 // Only a file read whole and found sound changes the side.
@@ -185,7 +187,8 @@ void f_Partnervergleich::laden(int seite) {
     if (!profil) {
         Meldung(this, QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
                 QStringLiteral("Fehler beim Versuch, die Datei zu öffnen!\n"
-                               "Möglicherweise keine Ziru-Datei!"));
+                               "Möglicherweise keine Ziru-Datei!"),
+                QStringLiteral("profildatei.html#laden"));
         return;
     }
     m_seiten[seite].name->setText(profil->name);

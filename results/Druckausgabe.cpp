@@ -3,6 +3,7 @@
 #include "common/Anfang.h"
 #include "common/Drucker.h"
 #include "common/Fensterbau.h"
+#include "common/Hilfeseite.h"
 #include "common/Produkt.h"
 
 #include <QClipboard>
@@ -118,16 +119,21 @@ QString Pdf_Datei_waehlen(QWidget* besitzer, const QString& vorschlag) {
                               datei.absolutePath(),
                               datei.fileName(),
                               {QStringLiteral("PDF-Dateien (*.pdf)")},
-                              QStringLiteral("pdf")});
+                              QStringLiteral("pdf"),
+                              Modus_speichern,
+                              QStringLiteral("drucken.html#pdf")});
 }
 
 // Asked only when there is no printer: the printout can go to a PDF file.
 bool Pdf_statt_Drucker(QWidget* besitzer) {
-    return QMessageBox::question(
-               besitzer, QStringLiteral("Ziru"),
-               QStringLiteral("Es ist kein Drucker eingerichtet.\n\n"
-                              "Möchten Sie den Ausdruck stattdessen als PDF-Datei speichern?"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Ziru"),
+                      QStringLiteral("Es ist kein Drucker eingerichtet.\n\n"
+                                     "Möchten Sie den Ausdruck stattdessen als PDF-Datei "
+                                     "speichern?"),
+                      QMessageBox::Yes | QMessageBox::No, besitzer);
+    frage.setDefaultButton(QMessageBox::Yes);
+    Hilfeseite_setzen(&frage, QStringLiteral("drucken.html#pdf"));
+    return frage.exec() == QMessageBox::Yes;
 }
 
 // The printer set-up chose printing into a PDF file.
