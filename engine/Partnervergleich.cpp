@@ -34,15 +34,6 @@ Zahlenpaar Paar(const QString& art, int links, int rechts) {
             Beziehung_aus_Sicht(rechts, links)};
 }
 
-// Harmony has to outweigh disharmony by two relations of eight, and the other way round.
-int Gesamtbild(int harmonisch, int disharmonisch) {
-    if (harmonisch - disharmonisch >= 2)
-        return Gesamtbild_Harmonie;
-    if (disharmonisch - harmonisch >= 2)
-        return Gesamtbild_Spannung;
-    return Gesamtbild_ausgeglichen;
-}
-
 void zaehlen(Partnervergleich& v, Beziehung b) {
     if (b == Beziehung::Harmonie)
         ++v.harmonisch;
@@ -120,11 +111,25 @@ void Eintrag_schreiben(QStringList& zeilen, int eintrag) {
 
 } // namespace
 
+// With at most two of the eight relations on a side, neither side can be said to
+// outweigh the other: the numbers mostly leave each other alone. Otherwise one side
+// outweighs when it leads by two relations or more.
+int Gesamtbild_waehlen(int harmonisch, int neutral, int disharmonisch) {
+    if (neutral >= 6)
+        return Gesamtbild_neutral;
+    if (harmonisch - disharmonisch >= 2)
+        return Gesamtbild_Harmonie;
+    if (disharmonisch - harmonisch >= 2)
+        return Gesamtbild_Spannung;
+    return Gesamtbild_ausgeglichen;
+}
+
 QString Sichtsatz(int von, int zu, Beziehung beziehung) {
-    const QString wie = beziehung == Beziehung::Harmonie      ? QStringLiteral("in Harmonie")
-                        : beziehung == Beziehung::Disharmonie ? QStringLiteral("in Disharmonie")
-                                                              : QStringLiteral("neutral");
-    return QStringLiteral("Aus Sicht der %1 steht die %2 %3.").arg(von).arg(zu).arg(wie);
+    const QString wie =
+        beziehung == Beziehung::Harmonie      ? QStringLiteral("steht die %1 in Harmonie")
+        : beziehung == Beziehung::Disharmonie ? QStringLiteral("steht die %1 in Disharmonie")
+                                              : QStringLiteral("ist die %1 neutral");
+    return QStringLiteral("Aus Sicht der %1 ").arg(von) + wie.arg(zu) + u'.';
 }
 
 Partnervergleich Partnervergleich_berechnen(const Partnerperson& erste,
@@ -155,7 +160,7 @@ Partnervergleich Partnervergleich_berechnen(const Partnerperson& erste,
         zaehlen(v, paar.linksSieht);
         zaehlen(v, paar.rechtsSieht);
     }
-    v.gesamtbild = Gesamtbild(v.harmonisch, v.disharmonisch);
+    v.gesamtbild = Gesamtbild_waehlen(v.harmonisch, v.neutral, v.disharmonisch);
     return v;
 }
 

@@ -45,7 +45,10 @@ struct Partnervergleich {
 Partnervergleich Partnervergleich_berechnen(const Partnerperson& erste,
                                             const Partnerperson& zweite);
 
-// "Aus Sicht der 1 steht die 8 in Disharmonie."
+// The entry of Partnertexte for the overall reading of the eight relations counted.
+int Gesamtbild_waehlen(int harmonisch, int neutral, int disharmonisch);
+
+// "Aus Sicht der 1 steht die 8 in Disharmonie.", "Aus Sicht der 4 ist die 8 neutral."
 QString Sichtsatz(int von, int zu, Beziehung beziehung);
 
 // The comparison as lines of text; nothing for a comparison with a fault.

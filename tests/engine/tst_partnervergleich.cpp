@@ -2,6 +2,7 @@
 // comparison of two people and its text.
 #include "engine/Partnervergleich.h"
 #include "results/Harmonietabelle.h"
+#include "tables/Partnertexte.h"
 #include "tables/Tabellen.h"
 
 #include <QTest>
@@ -18,6 +19,8 @@ private slots:
     void text();
     void gesamtbild_data();
     void gesamtbild();
+    void gesamtbildRegel_data();
+    void gesamtbildRegel();
     void gleicheZahlen();
     void eingabefehler_data();
     void eingabefehler();
@@ -100,19 +103,19 @@ void tst_Partnervergleich::text() {
         QString(),
         u"Namenszahl (1. Person) und Namenszahl (2. Person): 3 und 8"_qs,
         u"  Aus Sicht der 3 steht die 8 in Harmonie."_qs,
-        u"  Aus Sicht der 8 steht die 3 neutral."_qs,
+        u"  Aus Sicht der 8 ist die 3 neutral."_qs,
         QString(),
         u"Geburtszahl (1. Person) und Geburtszahl (2. Person): 6 und 8"_qs,
-        u"  Aus Sicht der 6 steht die 8 neutral."_qs,
-        u"  Aus Sicht der 8 steht die 6 neutral."_qs,
+        u"  Aus Sicht der 6 ist die 8 neutral."_qs,
+        u"  Aus Sicht der 8 ist die 6 neutral."_qs,
         QString(),
         u"Namenszahl (1. Person) und Geburtszahl (2. Person): 3 und 8"_qs,
         u"  Aus Sicht der 3 steht die 8 in Harmonie."_qs,
-        u"  Aus Sicht der 8 steht die 3 neutral."_qs,
+        u"  Aus Sicht der 8 ist die 3 neutral."_qs,
         QString(),
         u"Namenszahl (2. Person) und Geburtszahl (1. Person): 8 und 6"_qs,
-        u"  Aus Sicht der 8 steht die 6 neutral."_qs,
-        u"  Aus Sicht der 6 steht die 8 neutral."_qs,
+        u"  Aus Sicht der 8 ist die 6 neutral."_qs,
+        u"  Aus Sicht der 6 ist die 8 neutral."_qs,
         QString(),
         u"Von acht Blickrichtungen: 2 in Harmonie, 6 neutral, 0 in Disharmonie."_qs,
         QString(),
@@ -131,7 +134,7 @@ void tst_Partnervergleich::text() {
     QCOMPARE(titel, (QStringList{u"Die Drei und eine Zahl in Harmonie"_qs,
                                  u"Die Acht und eine neutrale Zahl"_qs,
                                  u"Die Sechs und eine neutrale Zahl"_qs,
-                                 u"Gesamtbild: Die Harmonie überwiegt"_qs}));
+                                 u"Gesamtbild: Die Zahlen bleiben meist neutral"_qs}));
     QVERIFY(z.contains(u"Aus Sicht der Drei in Harmonie: 1, 5, 8"_qs));
     for (const QString& zeile : z)
         QVERIFY2(!zeile.endsWith(u' '), qPrintable(zeile));
@@ -147,9 +150,9 @@ void tst_Partnervergleich::gesamtbild_data() {
     const Partnerperson acht = Person(u"H"_qs, u"31"_qs, 12, u"1999"_qs); // 8, 8
     const Partnerperson drei = Person(u"C"_qs, u"3"_qs, 1, u"2006"_qs);   // 3, 3
     const Partnerperson zwei = Person(u"B"_qs, u"1"_qs, 1, u"2007"_qs);   // 2, 2
-    QTest::newRow("harmony by two") << Anna << Juergen << QList<int>{2, 6, 0} << 28;
+    QTest::newRow("harmony by two, six neutral") << Anna << Juergen << QList<int>{2, 6, 0} << 31;
     QTest::newRow("1 and 8: disharmony every way") << eins << acht << QList<int>{0, 0, 8} << 30;
-    QTest::newRow("3 and 3: neutral every way") << drei << drei << QList<int>{0, 8, 0} << 29;
+    QTest::newRow("3 and 3: neutral every way") << drei << drei << QList<int>{0, 8, 0} << 31;
     QTest::newRow("1 and 2: harmony one way only") << eins << zwei << QList<int>{4, 4, 0} << 28;
     const Partnerperson einsDrei = Person(u"A"_qs, u"3"_qs, 1, u"2006"_qs); // 1, 3
     QTest::newRow("harmony by one is balanced")
@@ -168,10 +171,39 @@ void tst_Partnervergleich::gesamtbild() {
     QCOMPARE(v.gesamtbild, gesamtbild);
 }
 
+void tst_Partnervergleich::gesamtbildRegel_data() {
+    QTest::addColumn<int>("harmonisch");
+    QTest::addColumn<int>("neutral");
+    QTest::addColumn<int>("disharmonisch");
+    QTest::addColumn<int>("gesamtbild");
+    QTest::newRow("all eight neutral") << 0 << 8 << 0 << Gesamtbild_neutral;
+    QTest::newRow("one harmonious, seven neutral") << 1 << 7 << 0 << Gesamtbild_neutral;
+    QTest::newRow("two harmonious, six neutral") << 2 << 6 << 0 << Gesamtbild_neutral;
+    QTest::newRow("two in tension, six neutral") << 0 << 6 << 2 << Gesamtbild_neutral;
+    QTest::newRow("one each side, six neutral") << 1 << 6 << 1 << Gesamtbild_neutral;
+    QTest::newRow("three harmonious, five neutral") << 3 << 5 << 0 << Gesamtbild_Harmonie;
+    QTest::newRow("three in tension, five neutral") << 0 << 5 << 3 << Gesamtbild_Spannung;
+    QTest::newRow("lead of one, five neutral") << 2 << 5 << 1 << Gesamtbild_ausgeglichen;
+    QTest::newRow("lead of one the other way") << 1 << 5 << 2 << Gesamtbild_ausgeglichen;
+    QTest::newRow("four against four") << 4 << 0 << 4 << Gesamtbild_ausgeglichen;
+    QTest::newRow("harmony leads by two") << 4 << 2 << 2 << Gesamtbild_Harmonie;
+    QTest::newRow("tension leads by two") << 1 << 4 << 3 << Gesamtbild_Spannung;
+    QTest::newRow("all eight harmonious") << 8 << 0 << 0 << Gesamtbild_Harmonie;
+    QTest::newRow("all eight in tension") << 0 << 0 << 8 << Gesamtbild_Spannung;
+}
+
+void tst_Partnervergleich::gesamtbildRegel() {
+    QFETCH(int, harmonisch);
+    QFETCH(int, neutral);
+    QFETCH(int, disharmonisch);
+    QFETCH(int, gesamtbild);
+    QCOMPARE(Gesamtbild_waehlen(harmonisch, neutral, disharmonisch), gesamtbild);
+}
+
 void tst_Partnervergleich::gleicheZahlen() {
     const Partnerperson drei = Person(u"C"_qs, u"3"_qs, 1, u"2006"_qs);
     const QStringList z = Partnervergleich_Text(Partnervergleich_berechnen(drei, drei));
-    QVERIFY(z.contains(u"  Gleiche Zahlen: Aus Sicht der 3 steht die 3 neutral."_qs));
+    QVERIFY(z.contains(u"  Gleiche Zahlen: Aus Sicht der 3 ist die 3 neutral."_qs));
     QCOMPARE(z.count(u"Die Drei und eine neutrale Zahl"_qs), 1);
 }
 

@@ -115,8 +115,8 @@ void tst_Partnerfenster::vonAnfangBisZwischenablage() {
     const QString text = Teil<QPlainTextEdit>(fenster, u"Ergebnis"_qs)->toPlainText();
     QVERIFY(text.contains(u"Namenszahl 3, Geburtszahl 6"_qs));
     QVERIFY(text.contains(u"  Aus Sicht der 3 steht die 8 in Harmonie.\n"
-                          "  Aus Sicht der 8 steht die 3 neutral."_qs));
-    QVERIFY(text.contains(u"Gesamtbild: Die Harmonie überwiegt"_qs));
+                          "  Aus Sicht der 8 ist die 3 neutral."_qs));
+    QVERIFY(text.contains(u"Gesamtbild: Die Zahlen bleiben meist neutral"_qs));
     QCOMPARE(Teil<QPlainTextEdit>(fenster, u"Ergebnis"_qs)->font().fixedPitch(), true);
 
     klicken(fenster, u"Clipboard"_qs);

@@ -107,6 +107,8 @@ void tst_Partnertexte::gesamtbild_data() {
                               << u"Gesamtbild: Harmonie und Spannung halten sich die Waage"_qs << 4;
     QTest::newRow("tension outweighs")
         << Gesamtbild_Spannung << u"Gesamtbild: Die Spannung überwiegt"_qs << 5;
+    QTest::newRow("mostly neutral")
+        << Gesamtbild_neutral << u"Gesamtbild: Die Zahlen bleiben meist neutral"_qs << 4;
 }
 
 void tst_Partnertexte::gesamtbild() {
