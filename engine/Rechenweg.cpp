@@ -10,6 +10,9 @@
 namespace {
 
 const QString Einzug = QStringLiteral("  ");
+// What counts for the name number and the initials; a zero or an accented letter does not.
+const QString Buchstaben_und_Ziffern =
+    QStringLiteral("Es zählen die Buchstaben A bis Z und die Ziffern 1 bis 9.");
 const QString Pfeil = QStringLiteral(" → ");
 
 // Puts the parts one after another, joined by `trenner`, into lines of at most
@@ -99,7 +102,9 @@ QStringList entsprechung(const Entsprechung& e) {
 }
 
 // "ü → UE" for each character written out, "é zählt nicht" for each that counts nothing;
-// every character once, in the order of the name.
+// every character once, in the order of the name. A character that counts nothing is named
+// once whatever its case ("é" and "É"), as it was first written. What does count is said by
+// the section of the sum that follows.
 QStringList zeichenhinweise(const QString& name) {
     QStringList ausgeschrieben;
     QStringList zaehltNicht;
@@ -113,20 +118,15 @@ QStringList zeichenhinweise(const QString& name) {
         }
         const bool zaehlt = std::any_of(z.aufbereitet.begin(), z.aufbereitet.end(),
                                         [](QChar c) { return Namenswert(c) > 0; });
-        if (!zaehlt) {
-            const QString hinweis = z.zeichen + QStringLiteral(" zählt nicht");
-            if (!zaehltNicht.contains(hinweis))
-                zaehltNicht << hinweis;
-        }
+        const QString hinweis = z.zeichen + QStringLiteral(" zählt nicht");
+        if (!zaehlt && !zaehltNicht.contains(hinweis, Qt::CaseInsensitive))
+            zaehltNicht << hinweis;
     }
     QStringList zeilen;
     for (const QString& hinweis : ausgeschrieben)
         zeilen << absatz(hinweis);
     for (const QString& hinweis : zaehltNicht)
         zeilen << absatz(hinweis);
-    if (!zaehltNicht.isEmpty())
-        zeilen << absatz(QStringLiteral("Nur die Buchstaben A bis Z und die Ziffern 1 bis 9 "
-                                        "zählen."));
     return zeilen;
 }
 
@@ -185,8 +185,7 @@ QStringList Rechenweg_Name(const QString& name) {
 QStringList Rechenweg_Namenszahl(const QString& name) {
     const Ergebnis e = Namenszahl_berechnen(name);
     QStringList zeilen = ueberschrift(QStringLiteral("Die Namenszahl"));
-    zeilen << summenweg(name, Namenssumme, Namenswert,
-                        QStringLiteral("Es zählen alle Buchstaben und Ziffern."),
+    zeilen << summenweg(name, Namenssumme, Namenswert, Buchstaben_und_Ziffern,
                         QStringLiteral("Namenszahl"), e.zahl,
                         QStringLiteral("Der Name enthält keinen Buchstaben von A bis Z und keine "
                                        "Ziffer von 1 bis 9, daher gibt es keine Namenszahl."));
@@ -198,8 +197,7 @@ QStringList Rechenweg_Namenszahl(const QString& name) {
 QStringList Rechenweg_Inneres_Ich(const QString& name) {
     return ueberschrift(QStringLiteral("Das innere Ich")) +
            summenweg(name, Konsonantensumme, Konsonantenwert,
-                     QStringLiteral("Es zählen nur die Konsonanten, auch das Y; Ziffern "
-                                    "zählen nicht."),
+                     QStringLiteral("Es zählen nur die Konsonanten, auch das Y, keine Ziffern."),
                      QStringLiteral("Inneres Ich"), Inneres_Ich_berechnen(name).zahl,
                      QStringLiteral("Der Name enthält keinen Konsonanten, daher gibt es kein "
                                     "inneres Ich."));
@@ -216,8 +214,7 @@ QStringList Rechenweg_Verborgenes_Ich(const QString& name) {
 
 QStringList Rechenweg_Initialen(const QString& initialen) {
     return ueberschrift(QStringLiteral("Die Initialen")) + eingabeUndAufbereitung(initialen) +
-           summenweg(initialen, Namenssumme, Namenswert,
-                     QStringLiteral("Es zählen alle Buchstaben und Ziffern."),
+           summenweg(initialen, Namenssumme, Namenswert, Buchstaben_und_Ziffern,
                      QStringLiteral("Initialenzahl"), Initialen_berechnen(initialen).zahl,
                      QStringLiteral("Die Initialen enthalten keinen Buchstaben von A bis Z und "
                                     "keine Ziffer von 1 bis 9, daher ergeben sie keine Zahl."));

@@ -1,6 +1,7 @@
 #include "engine/Rechenweg.h"
 #include "tables/Tabellen.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -73,7 +74,6 @@ void tst_Rechenweg::reduktionskette() {
 void tst_Rechenweg::name_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("zeilen");
-    const QString nurAZ = u"  Nur die Buchstaben A bis Z und die Ziffern 1 bis 9 zählen."_qs;
     QTest::newRow("Müller") << u"Müller"_qs
                             << QStringList{u"Der Name"_qs, u"--------"_qs,
                                            u"  Eingegeben: Müller"_qs, u"  Aufbereitet: MUELLER"_qs,
@@ -90,9 +90,9 @@ void tst_Rechenweg::name_data() {
         << QStringList{u"Der Name"_qs, u"--------"_qs, u"  Eingegeben: STRAUẞ"_qs,
                        u"  Aufbereitet: STRAUSS"_qs, u"  ẞ → SS"_qs};
     QTest::newRow("accent counts nothing")
-        << u"René"_qs << QStringList{u"Der Name"_qs,           u"--------"_qs,
-                                     u"  Eingegeben: René"_qs, u"  Aufbereitet: RENÉ"_qs,
-                                     u"  é zählt nicht"_qs,    nurAZ};
+        << u"René"_qs
+        << QStringList{u"Der Name"_qs, u"--------"_qs, u"  Eingegeben: René"_qs,
+                       u"  Aufbereitet: RENÉ"_qs, u"  é zählt nicht"_qs};
     QTest::newRow("each character once, in order")
         << u"Jörg-Ölaf 2000 Öz"_qs
         << QStringList{u"Der Name"_qs,
@@ -102,8 +102,18 @@ void tst_Rechenweg::name_data() {
                        u"  ö → OE"_qs,
                        u"  Ö → OE"_qs,
                        u"  - zählt nicht"_qs,
-                       u"  0 zählt nicht"_qs,
-                       nurAZ};
+                       u"  0 zählt nicht"_qs};
+    QTest::newRow("a character counting nothing once, whatever its case")
+        << u"éRIC Émile"_qs
+        << QStringList{u"Der Name"_qs, u"--------"_qs, u"  Eingegeben: éRIC Émile"_qs,
+                       u"  Aufbereitet: ÉRIC ÉMILE"_qs, u"  é zählt nicht"_qs};
+    QTest::newRow("Hans-Peter 2000") << u"Hans-Peter 2000"_qs
+                                     << QStringList{u"Der Name"_qs,
+                                                    u"--------"_qs,
+                                                    u"  Eingegeben: Hans-Peter 2000"_qs,
+                                                    u"  Aufbereitet: HANS-PETER 2000"_qs,
+                                                    u"  - zählt nicht"_qs,
+                                                    u"  0 zählt nicht"_qs};
     QTest::newRow("decomposed umlaut as one character")
         << u"Mu\u0308ller"_qs
         << QStringList{u"Der Name"_qs, u"--------"_qs, u"  Eingegeben: Mu\u0308ller"_qs,
@@ -120,7 +130,7 @@ void tst_Rechenweg::namenszahl_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("zeilen");
     const QStringList kopf{u"Die Namenszahl"_qs, u"--------------"_qs};
-    const QString alle = u"  Es zählen alle Buchstaben und Ziffern."_qs;
+    const QString alle = u"  Es zählen die Buchstaben A bis Z und die Ziffern 1 bis 9."_qs;
     QTest::newRow("Müller") << u"Müller"_qs
                             << kopf + QStringList{alle,
                                                   u"  M 13  U 21  E 5  L 12  L 12  E 5  R 18"_qs,
@@ -151,6 +161,14 @@ void tst_Rechenweg::namenszahl_data() {
                                                                  u"  Namenszahl: 37 → 10 → 1"_qs,
                                                                  u"  Tarotkarte: Der Magier"_qs,
                                                                  u"  Rune: Die Rune FA"_qs};
+    QTest::newRow("Hans-Peter 2000: zeros shown as counting nothing")
+        << u"Hans-Peter 2000"_qs
+        << kopf + QStringList{alle,
+                              u"  H 8  A 1  N 14  S 19  P 16  E 5  T 20  E 5  R 18  2 2"_qs,
+                              u"  Summe: 108"_qs,
+                              u"  Namenszahl: 108 → 9"_qs,
+                              u"  Tarotkarte: Der Eremit"_qs,
+                              u"  Rune: Die Rune IS"_qs};
     QTest::newRow("one digit sum") << u"Ab"_qs
                                    << kopf + QStringList{alle,
                                                          u"  A 1  B 2"_qs,
@@ -174,17 +192,16 @@ void tst_Rechenweg::ich_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("inneres");
     QTest::addColumn<QStringList>("verborgenes");
-    const QString konsonanten = u"  Es zählen nur die Konsonanten, auch das Y; Ziffern zählen"_qs;
-    const QString nicht = u"  nicht."_qs;
+    const QString konsonanten = u"  Es zählen nur die Konsonanten, auch das Y, keine Ziffern."_qs;
     const QString vokale = u"  Es zählen nur die Vokale A, E, I, O und U."_qs;
     QTest::newRow("Müller") << u"Müller"_qs
-                            << QStringList{konsonanten, nicht, u"  M 13  L 12  L 12  R 18"_qs,
+                            << QStringList{konsonanten, u"  M 13  L 12  L 12  R 18"_qs,
                                            u"  Summe: 55"_qs, u"  Inneres Ich: 55 → 10 → 1"_qs}
                             << QStringList{vokale, u"  U 21  E 5  E 5"_qs, u"  Summe: 31"_qs,
                                            u"  Verborgenes Ich: 31 → 4"_qs};
     QTest::newRow("R2D2 has no vowel")
         << u"R2D2"_qs
-        << QStringList{konsonanten, nicht, u"  R 18  D 4"_qs, u"  Summe: 22"_qs,
+        << QStringList{konsonanten, u"  R 18  D 4"_qs, u"  Summe: 22"_qs,
                        u"  Inneres Ich: 22 → 4"_qs}
         << QStringList{u"  Der Name enthält keinen Vokal, daher gibt es kein"_qs,
                        u"  verborgenes Ich."_qs};
@@ -205,12 +222,12 @@ void tst_Rechenweg::ich() {
 }
 
 void tst_Rechenweg::initialen() {
-    QCOMPARE(Rechenweg_Initialen(u"J.S."_qs),
-             (QStringList{u"Die Initialen"_qs, u"-------------"_qs, u"  Eingegeben: J.S."_qs,
-                          u"  Aufbereitet: J.S."_qs, u"  . zählt nicht"_qs,
-                          u"  Nur die Buchstaben A bis Z und die Ziffern 1 bis 9 zählen."_qs,
-                          u"  Es zählen alle Buchstaben und Ziffern."_qs, u"  J 10  S 19"_qs,
-                          u"  Summe: 29"_qs, u"  Initialenzahl: 29 → 11 → 2"_qs}));
+    QCOMPARE(
+        Rechenweg_Initialen(u"J.S."_qs),
+        (QStringList{u"Die Initialen"_qs, u"-------------"_qs, u"  Eingegeben: J.S."_qs,
+                     u"  Aufbereitet: J.S."_qs, u"  . zählt nicht"_qs,
+                     u"  Es zählen die Buchstaben A bis Z und die Ziffern 1 bis 9."_qs,
+                     u"  J 10  S 19"_qs, u"  Summe: 29"_qs, u"  Initialenzahl: 29 → 11 → 2"_qs}));
 }
 
 void tst_Rechenweg::geburtszahl_data() {
@@ -332,6 +349,10 @@ void tst_Rechenweg::abschnitte() {
     QCOMPARE(weg.first(2), (QStringList{u"Der Rechenweg"_qs, u"============="_qs}));
     QCOMPARE(ueberschriften(weg), titel);
     QVERIFY(passt(weg));
+    // A sentence never leaves its last word alone on a line ("nicht.").
+    static const QRegularExpression einsamesWort(u"^ *[^ ]+[.:]$"_qs);
+    for (const QString& zeile : weg)
+        QVERIFY2(!einsamesWort.match(zeile).hasMatch(), qPrintable(zeile));
     if (titel.isEmpty())
         QVERIFY(weg.join(u' ').contains(u"Geben Sie einen Namen"_qs));
 }
