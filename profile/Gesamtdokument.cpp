@@ -1,5 +1,6 @@
 #include "profile/Gesamtdokument.h"
 
+#include "common/Dateizugriff.h"
 #include "common/Fensterbau.h"
 #include "common/Produkt.h"
 #include "profile/Gesamtangaben.h"
@@ -17,7 +18,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include <memory>
@@ -415,20 +415,6 @@ Gesamtdokument Gesamtdokument_erstellen(const Profileingabe& eingabe, const QDat
 }
 
 QString Gesamtdokument_speichern(const QString& datei, const QByteArray& pdf) {
-    const QFileInfo ziel(datei);
-    if (!ziel.absoluteDir().exists())
-        return QStringLiteral("Der Ordner ist nicht vorhanden.");
-    if (ziel.isDir())
-        return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
-    QSaveFile ausgabe(datei);
-    if (!ausgabe.open(QIODevice::WriteOnly))
-        return ausgabe.error() == QFileDevice::PermissionsError ||
-                       !QFileInfo(ziel.absolutePath()).isWritable()
-                   ? QStringLiteral("Keine Berechtigung.")
-                   : QStringLiteral("Die Datei kann nicht angelegt werden.");
-    if (ausgabe.write(pdf) != pdf.size() || !ausgabe.commit())
-        return ausgabe.error() == QFileDevice::ResourceError
-                   ? QStringLiteral("Auf dem Datenträger ist nicht genug Platz.")
-                   : QStringLiteral("Die Datei kann nicht vollständig geschrieben werden.");
-    return QString();
+    const int fehler = Datei_sichern(datei, pdf);
+    return fehler ? Dateigrund_Text(fehler, datei) : QString();
 }

@@ -1,8 +1,8 @@
 #include "profile/Profildatei.h"
 
+#include "common/Dateizugriff.h"
 #include "engine/Regeln.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QStringView>
 
@@ -313,11 +313,17 @@ std::optional<Profil> Profil_lesen(const QByteArray& inhalt) {
 }
 
 std::optional<Profil> Profildatei_lesen(const QString& datei) {
-    QFile profil(datei);
-    if (!profil.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray inhalt = profil.read(Profilgroesse_max);
-    if (profil.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return Profil_lesen(inhalt);
+    int fehler = 0;
+    return Profildatei_lesen(datei, fehler);
+}
+
+std::optional<Profil> Profildatei_lesen(const QString& datei, int& fehler) {
+    const Leseergebnis gelesen = Datei_lesen(datei, Profilgroesse_max);
+    fehler = gelesen.fehler;
+    return fehler ? std::nullopt : Profil_lesen(gelesen.inhalt);
+}
+
+QString Ladefehler_Text(int fehler, const QString& datei, const QString& keinProfil) {
+    return QStringLiteral("Fehler beim Versuch, die Datei zu öffnen!\n") +
+           (fehler ? Dateigrund_Text(fehler, datei) : keinProfil);
 }

@@ -64,6 +64,12 @@ std::optional<Profil> Profil_lesen(const QByteArray& inhalt);
 // A whole profile from a file, of which no more than a profile can hold is read; nothing
 // when the file cannot be read or holds no profile.
 std::optional<Profil> Profildatei_lesen(const QString& datei);
+// The same, telling why: `fehler` is the code of the reason (common/Dateizugriff.h) when the
+// file could not be read, 0 when it was read and holds no profile or when all went well.
+std::optional<Profil> Profildatei_lesen(const QString& datei, int& fehler);
+// The message of a profile that did not load: "Fehler beim Versuch, die Datei zu öffnen!",
+// then the reason for `fehler`, or `keinProfil` when the file was read but holds no profile.
+QString Ladefehler_Text(int fehler, const QString& datei, const QString& keinProfil);
 
 // A number field as a whole number: the leading-number rule, then rounded to
 // the nearest whole number with halves going to the even neighbour.

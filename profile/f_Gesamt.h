@@ -58,12 +58,11 @@ private:
     void Command4_Click(); // combined report
 
     // Profile files.
-    bool profilLesen(const QString& datei);
+    bool profilLaden(const QString& datei, const QString& keinProfil);
     void profilAnwenden(const Profil& profil);
     Profil profil() const;
     bool speicherbar(const Profil& profil);
     void profilSchreiben(const QString& datei, const QByteArray& inhalt);
-    void ladefehlerMelden(const QString& zweiteZeile);
     Profileingabe eingabe() const;
 
     // Inputs.

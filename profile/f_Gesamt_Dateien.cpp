@@ -2,6 +2,7 @@
 #include "profile/f_Gesamt.h"
 
 #include "common/Anfang.h"
+#include "common/Dateizugriff.h"
 #include "common/Hilfeseite.h"
 #include "common/Zuletzt.h"
 #include "profile/Profildatei.h"
@@ -13,13 +14,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSaveFile>
-#include <QStorageInfo>
 
 #include <cerrno>
-#include <cstring>
-
-#include <unistd.h>
 
 namespace {
 
@@ -49,64 +45,17 @@ void Dateifehler(QWidget* eltern, const QString& text) {
     meldung.exec();
 }
 
-// The system's reason for a failed save, in German where it is a common one. The toolkit
-// words some reasons itself and leaves the others to the C library; a read-only file system
-// shows through as a file that cannot be written, so it is asked for first.
-QString Grund(const QString& datei, const QString& systemtext) {
-    if (QStorageInfo(QFileInfo(datei).absolutePath()).isReadOnly())
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    struct Uebersetzung {
-        int fehler;
-        const char* wortlaut; // the toolkit's own words, if it has any
-        const char* deutsch;
-    };
-    static const Uebersetzung uebersetzungen[] = {
-        {ENOSPC, "No space left on device", "Auf dem Datenträger ist kein Platz mehr frei."},
-        {EDQUOT, nullptr, "Der Speicherplatz, der Ihnen zusteht, ist aufgebraucht."},
-        {EROFS, nullptr, "Der Datenträger ist schreibgeschützt."},
-        {EACCES, "Permission denied", "Sie haben keine Berechtigung, hier zu speichern."},
-        {EPERM, nullptr, "Sie haben keine Berechtigung, hier zu speichern."},
-    };
-    for (const Uebersetzung& u : uebersetzungen) {
-        const QString bibliothek = QString::fromLocal8Bit(std::strerror(u.fehler));
-        if (systemtext.contains(bibliothek, Qt::CaseInsensitive) ||
-            (u.wortlaut && systemtext.contains(QLatin1StringView(u.wortlaut))))
-            return QString::fromUtf8(u.deutsch);
-    }
-    if (systemtext.contains(QLatin1StringView("is not writable")))
-        return QStringLiteral("Sie haben keine Berechtigung, diese Datei zu ändern.");
-    return systemtext.isEmpty() ? QStringLiteral("Der Grund ist nicht bekannt.") : systemtext;
-}
-
-// Writes and commits; on failure leaves the system's reason. The toolkit's own flush at
-// commit does not report a full disk, so the bytes go out unbuffered and are synced here,
-// where a failure can still stop the commit.
-bool Sichern(QSaveFile& ziel, const QByteArray& inhalt, QString& fehler) {
-    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        ziel.write(inhalt) != inhalt.size()) {
-        fehler = ziel.errorString();
-        return false;
-    }
-    if (::fsync(ziel.handle()) != 0) {
-        fehler = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    if (!ziel.commit()) {
-        fehler = ziel.errorString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void f_Gesamt::default_load() {
     const QString hier = QDir::currentPath();
     m_ordner = hier.endsWith(u'/') ? hier : hier + u'/';
-    if (!QFileInfo(Startprofil).isFile())
+    // No start profile, or a folder of that name: nothing to load, nothing to say. A pipe
+    // or a device of that name is told, never waited on.
+    const int art = Dateiart_pruefen(Startprofil);
+    if (art == ENOENT || art == EISDIR)
         return;
-    if (!profilLesen(Startprofil))
-        ladefehlerMelden(QStringLiteral("Möglicherweise ist die Datei beschädigt!"));
+    profilLaden(Startprofil, QStringLiteral("Möglicherweise ist die Datei beschädigt!"));
 }
 
 void f_Gesamt::Command1_Click() {
@@ -115,23 +64,20 @@ void f_Gesamt::Command1_Click() {
                              QStringLiteral("Ziru-Dateien|*.zru|Ziru-Dateien|*.zru"), Endung);
     if (datei.isEmpty())
         return;
-    if (profilLesen(datei))
-        Zuletzt_merken(QDir::current().absoluteFilePath(datei));
-    else
-        ladefehlerMelden(QStringLiteral("Möglicherweise keine Ziru-Datei!"));
+    const QString pfad = QDir(m_ordner).absoluteFilePath(datei);
+    if (profilLaden(pfad, QStringLiteral("Möglicherweise keine Ziru-Datei!")))
+        Zuletzt_merken(pfad);
 }
 
 bool f_Gesamt::Profil_oeffnen(const QString& pfad) {
     const QFileInfo datei(pfad);
-    if (!datei.isFile()) {
+    if (!datei.exists()) {
         Dateifehler(this, QStringLiteral("Die Datei „%1“ ist nicht vorhanden.")
                               .arg(QDir::toNativeSeparators(datei.absoluteFilePath())));
         return false;
     }
-    if (!profilLesen(datei.absoluteFilePath())) {
-        ladefehlerMelden(QStringLiteral("Möglicherweise keine Ziru-Datei!"));
+    if (!profilLaden(datei.absoluteFilePath(), QStringLiteral("Möglicherweise keine Ziru-Datei!")))
         return false;
-    }
     // The dialogs follow to where this profile came from; the working folder, where
     // "Start.zru" is looked for, stays.
     m_ordner = datei.absolutePath() + u'/';
@@ -152,15 +98,19 @@ void f_Gesamt::Command2_Click() {
         Datei_speichern_Dialog(this, QStringLiteral("Datei speichern"), m_ordner, QString(),
                                QStringLiteral("Ziru-Dateien|*.zru|Ziru-Dateien|*.*"), Endung);
     if (!datei.isEmpty())
-        profilSchreiben(datei, *inhalt);
+        profilSchreiben(QDir(m_ordner).absoluteFilePath(datei), *inhalt);
 }
 
 // No more than a profile can be is read, and all of it is checked before anything is
-// applied, so a file that fails leaves the window as it was.
-bool f_Gesamt::profilLesen(const QString& datei) {
-    const std::optional<Profil> gefunden = Profildatei_lesen(datei);
-    if (!gefunden)
+// applied, so a file that fails leaves the window as it was. The message names the
+// system's reason when the file could not be read, `keinProfil` when it holds no profile.
+bool f_Gesamt::profilLaden(const QString& datei, const QString& keinProfil) {
+    int fehler = 0;
+    const std::optional<Profil> gefunden = Profildatei_lesen(datei, fehler);
+    if (!gefunden) {
+        Dateifehler(this, Ladefehler_Text(fehler, datei, keinProfil));
         return false;
+    }
     profilAnwenden(*gefunden);
     return true;
 }
@@ -213,23 +163,14 @@ bool f_Gesamt::speicherbar(const Profil& p) {
     return false;
 }
 
-// All or nothing: the new file is written beside the old one and takes its place only
-// when every byte has reached the disk; otherwise the old file stays untouched and the
-// new one is removed.
+// All or nothing: the old file stays untouched unless every byte of the new one has
+// reached the disk.
 void f_Gesamt::profilSchreiben(const QString& datei, const QByteArray& inhalt) {
-    QSaveFile ziel(datei);
-    QString fehler;
-    if (Sichern(ziel, inhalt, fehler)) {
-        Zuletzt_merken(QFileInfo(datei).absoluteFilePath());
+    if (const int fehler = Datei_sichern(datei, inhalt)) {
+        Dateifehler(this, QStringLiteral("Fehler beim Versuch, die Datei zu speichern!\n") +
+                              Dateigrund_Text(fehler, datei) +
+                              QStringLiteral("\nDie Daten wurden nicht gesichert."));
         return;
     }
-    ziel.cancelWriting(); // the new file goes with the object
-    Dateifehler(this, QStringLiteral("Fehler beim Versuch, die Datei zu speichern!") + u'\n' +
-                          Grund(datei, fehler) + u'\n' +
-                          QStringLiteral("Die Daten wurden nicht gesichert."));
-}
-
-void f_Gesamt::ladefehlerMelden(const QString& zweiteZeile) {
-    Dateifehler(this,
-                QStringLiteral("Fehler beim Versuch, die Datei zu öffnen!") + u'\n' + zweiteZeile);
+    Zuletzt_merken(QFileInfo(datei).absoluteFilePath());
 }

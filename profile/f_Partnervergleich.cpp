@@ -183,11 +183,12 @@ void f_Partnervergleich::laden(int seite) {
     if (datei.isEmpty())
         return;
     // Only the name and the date of birth are taken; the rest of the file is not needed.
-    const std::optional<Profil> profil = Profildatei_lesen(datei);
+    const QString pfad = QDir(m_ordner).absoluteFilePath(datei);
+    int fehler = 0;
+    const std::optional<Profil> profil = Profildatei_lesen(pfad, fehler);
     if (!profil) {
         Meldung(this, QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
-                QStringLiteral("Fehler beim Versuch, die Datei zu öffnen!\n"
-                               "Möglicherweise keine Ziru-Datei!"),
+                Ladefehler_Text(fehler, pfad, QStringLiteral("Möglicherweise keine Ziru-Datei!")),
                 QStringLiteral("profildatei.html#laden"));
         return;
     }

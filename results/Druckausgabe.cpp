@@ -1,11 +1,13 @@
 #include "results/Druckausgabe.h"
 
 #include "common/Anfang.h"
+#include "common/Dateizugriff.h"
 #include "common/Drucker.h"
 #include "common/Fensterbau.h"
 #include "common/Hilfeseite.h"
 #include "common/Produkt.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +17,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTextLayout>
 
 namespace {
@@ -71,44 +72,37 @@ private:
     int m_y = 0;
 };
 
+// The printout itself could not be painted; no file was touched.
+constexpr int Druck_misslungen = -1000;
+
 void Meldung(QWidget* besitzer, const QString& text) {
     QMessageBox::warning(besitzer, QStringLiteral("Ziru-Fehlermeldung"), text);
 }
 
-// Why a file could not be written, in words the user can act on.
-QString Schreibfehlergrund(const QString& datei) {
-    const QFileInfo ziel(datei);
-    const QFileInfo ordner(ziel.absolutePath());
-    if (ziel.isDir())
-        return QStringLiteral("Unter diesem Namen besteht bereits ein Ordner.");
-    if (!ordner.isDir())
-        return QStringLiteral("Der Ordner ist nicht vorhanden.");
-    if ((ziel.exists() && !ziel.isWritable()) || !ordner.isWritable())
-        return QStringLiteral("Keine Berechtigung.");
-    return QStringLiteral("Die Datei ließ sich nicht schreiben, vielleicht ist der "
-                          "Datenträger voll.");
-}
-
-// Written to a temporary file that replaces the target only when complete, so a
-// failed printout never destroys an earlier one.
-bool Pdf_schreiben(const QString& datei, const QPageLayout& seite, const Druckvorgang& drucken) {
-    QSaveFile ziel(datei);
-    if (!ziel.open(QIODevice::WriteOnly))
-        return false;
-    QPdfWriter pdf(&ziel);
-    pdf.setCreator(QStringLiteral("Ziru"));
-    pdf.setPageLayout(seite);
-    if (!drucken(pdf)) {
-        ziel.cancelWriting();
-        return false;
+// Painted in memory first and written whole or not at all, so a failed printout never
+// destroys an earlier one.
+int Pdf_schreiben(const QString& datei, const QPageLayout& seite, const Druckvorgang& drucken) {
+    QByteArray bytes;
+    {
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
+        pdf.setCreator(QStringLiteral("Ziru"));
+        pdf.setPageLayout(seite);
+        if (!drucken(pdf))
+            return Druck_misslungen;
     }
-    return ziel.commit();
+    return Datei_sichern(datei, bytes);
 }
 
 void Als_Pdf_speichern(const QString& datei, const Druckvorgang& drucken, QWidget* besitzer) {
-    if (!Pdf_schreiben(datei, Programmdrucker().pageLayout(), drucken))
-        Meldung(besitzer, QStringLiteral("Der Ausdruck konnte nicht in %1 gespeichert werden: %2")
-                              .arg(QDir::toNativeSeparators(datei), Schreibfehlergrund(datei)));
+    const int fehler = Pdf_schreiben(datei, Programmdrucker().pageLayout(), drucken);
+    if (fehler == Druck_misslungen)
+        Meldung(besitzer, QStringLiteral("Der Ausdruck konnte nicht erstellt werden."));
+    else if (fehler)
+        Meldung(besitzer,
+                QStringLiteral("Der Ausdruck konnte nicht in %1 gespeichert werden: %2")
+                    .arg(QDir::toNativeSeparators(datei), Dateigrund_Text(fehler, datei)));
 }
 
 // The save dialog, pre-filled with `vorschlag`; asks before replacing a file.

@@ -5,6 +5,7 @@
 
 #include "Beispielprofil.h"
 #include "Fensterbedienung.h"
+#include "Uebersetzung.h"
 #include "common/Anfang.h"
 #include "common/Namenslaenge.h"
 #include "profile/f_Gesamt.h"
@@ -234,6 +235,7 @@ private:
 };
 
 void tst_Gesamtfenster::initTestCase() {
+    QVERIFY(Toolkit_deutsch_laden());
     Tabellen_laden();
     m_anfang = QDir::currentPath();
     Dateiauswahl_ersetzen([this](const Dateidialogwunsch& wunsch) {

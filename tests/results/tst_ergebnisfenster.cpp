@@ -799,9 +799,10 @@ void tst_Ergebnisfenster::druckfehlerNenntDateiUndGrund_data() {
     QTest::newRow("folder missing")
         << u"fehlt/print.pdf"_qs << u"Der Ordner ist nicht vorhanden."_qs;
     QTest::newRow("a folder of that name")
-        << u"ordner.pdf"_qs << u"Unter diesem Namen besteht bereits ein Ordner."_qs;
+        << u"ordner.pdf"_qs << u"Unter diesem Namen steht ein Ordner, keine Datei."_qs;
     QTest::newRow("folder without write permission")
-        << u"gesperrt/print.pdf"_qs << u"Keine Berechtigung."_qs;
+        << u"gesperrt/print.pdf"_qs
+        << u"Sie haben keine Berechtigung für diese Datei oder ihren Ordner."_qs;
 }
 
 void tst_Ergebnisfenster::druckfehlerNenntDateiUndGrund() {
