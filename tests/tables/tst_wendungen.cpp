@@ -112,6 +112,16 @@ void tst_Wendungen::hoechstensEinDrittel_data() {
                        u"Man hält die am Fünften Geborenen für witzig."_qs,
                        u"Menschen dieses Tages wirken bodenständig."_qs,
                        u"Solche Menschen gelten als herzlich."_qs};
+    QTest::newRow("vowels: the secret wish (Heimlich wünscht sich dieser Mensch)")
+        << Tabelle::Vokale << Stelle::ganzerEintrag
+        << u"\\b(wünscht|träumt|möchte|sehnt|ersehnt|erhofft|hofft|will)( sich)? "
+           "(dieser|ein solcher) Mensch\\b"
+           "|\\b(Insgeheim|Heimlich|Im Stillen|Im Verborgenen|Tief im Herzen|Von Herzen"
+           "|Am meisten) (wünscht|träumt|möchte|sehnt|ersehnt|erhofft|hofft|will)\\b"_qs
+        << QStringList{u"Heimlich wünscht sich dieser Mensch Anerkennung."_qs,
+                       u"Insgeheim träumt dieser Mensch davon, etwas zu gründen."_qs,
+                       u"Von Herzen ersehnt dieser Mensch eine gerechtere Welt."_qs,
+                       u"Am meisten wünscht sich dieser Mensch eine Familie."_qs};
 }
 
 void tst_Wendungen::hoechstensEinDrittel() {
