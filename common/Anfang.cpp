@@ -1,8 +1,10 @@
 #include "common/Anfang.h"
 
+#include "common/Dateizugriff.h"
 #include "common/Hilfeseite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -10,25 +12,63 @@
 #include <QSettings>
 #include <QTreeView>
 
+#include <cerrno>
+
+#include <unistd.h>
+
 namespace {
 
-// The toolkit's save dialog closes on a name in a folder that does not exist; this one
-// says so and stays open, as the open dialog does for a missing file.
+// Ziru's own checks of a choice, as the dialog makes them before it closes: 0 when the
+// choice can be carried out, else the code of the reason. An open choice must be an
+// ordinary file that may be read; a save choice lies in a folder that may be written and
+// is not a folder, a pipe or a device itself.
+int Auswahl_pruefen(const QString& pfad, qint16 modus) {
+    const QByteArray name = QFile::encodeName(pfad);
+    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).absolutePath());
+    errno = 0;
+    if (modus == Modus_oeffnen) {
+        if (const int art = Dateiart_pruefen(pfad))
+            return art;
+        errno = 0;
+        return ::access(name.constData(), R_OK) == 0 ? 0 : errno;
+    }
+    if (::access(ordner.constData(), W_OK | X_OK) != 0)
+        return errno;
+    const int art = Dateiart_pruefen(pfad);
+    if (art == ENOENT)
+        return 0;
+    if (art)
+        return art;
+    errno = 0;
+    return ::access(name.constData(), W_OK) == 0 ? 0 : errno;
+}
+
+// The toolkit's dialog closes on a name in a folder that does not exist, on a pipe or on a
+// folder without permission; this one says why and stays open.
 class Ziru_Dateidialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
     void accept() override {
         const QStringList dateien = selectedFiles();
-        if (acceptMode() == AcceptSave && !dateien.isEmpty()) {
-            const QFileInfo datei(dateien.first());
-            if (!datei.absoluteDir().exists()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("Der Ordner „%1“ ist nicht vorhanden.\n"
-                                                    "Bitte überprüfen Sie den Pfad.")
-                                         .arg(QDir::toNativeSeparators(datei.absolutePath())));
-                return;
-            }
+        // A folder is opened, a missing file is told by the toolkit itself.
+        if (dateien.isEmpty() || QFileInfo(dateien.first()).isDir() ||
+            (acceptMode() == AcceptOpen && !QFileInfo::exists(dateien.first())))
+            return QFileDialog::accept();
+        const QFileInfo datei(dateien.first());
+        if (acceptMode() == AcceptSave && !datei.absoluteDir().exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("Der Ordner „%1“ ist nicht vorhanden.\n"
+                                                "Bitte überprüfen Sie den Pfad.")
+                                     .arg(QDir::toNativeSeparators(datei.absolutePath())));
+            return;
+        }
+        const int modus = acceptMode() == AcceptOpen ? Modus_oeffnen : Modus_speichern;
+        if (const int fehler = Auswahl_pruefen(datei.absoluteFilePath(), qint16(modus))) {
+            QMessageBox::warning(this, windowTitle(),
+                                 Dateigrund_Text(fehler, datei.absoluteFilePath()) +
+                                     QStringLiteral("\nBitte wählen Sie eine andere Datei."));
+            return;
         }
         QFileDialog::accept();
     }
@@ -102,17 +142,35 @@ QString auswaehlen(const Dateidialogwunsch& wunsch) {
 // The real dialog already adds the extension; a replaced one may not.
 QString mitEndung(const QString& pfad, const QString& endung, qint16 modus) {
     const QFileInfo datei(pfad);
-    const bool vorhanden = modus == Modus_oeffnen && datei.isFile();
+    const bool vorhanden = modus == Modus_oeffnen && datei.exists();
     if (endung.isEmpty() || vorhanden || datei.isDir() || datei.fileName().contains(u'.'))
         return pfad;
     return pfad + u'.' + endung;
 }
 
-// An open choice names an existing file, a save choice lies in an existing folder.
-bool zulaessig(const QFileInfo& datei, qint16 modus) {
+// What Dateidialog needs of a choice after the dialog has closed (with a test's choice,
+// or when the file system changed meanwhile): an open choice is an ordinary file, a save
+// choice lies in an existing folder and is no folder, pipe or device. 0 or the reason.
+int brauchbar(const QFileInfo& datei, qint16 modus) {
     if (datei.fileName().isEmpty())
-        return false;
-    return modus == Modus_oeffnen ? datei.isFile() : datei.absoluteDir().exists();
+        return ENOENT;
+    if (modus == Modus_oeffnen)
+        return Dateiart_pruefen(datei.absoluteFilePath());
+    if (const int ordner = Dateiart_pruefen(datei.absolutePath()); ordner != EISDIR)
+        return ordner ? ordner : ENOTDIR;
+    const int art = Dateiart_pruefen(datei.absoluteFilePath());
+    return art == ENOENT ? 0 : art;
+}
+
+// A confirmed choice that cannot be carried out is told, never passed over as a cancel.
+void Unbrauchbar_melden(QWidget* besitzer, const QFileInfo& datei, qint16 modus, int fehler) {
+    QMessageBox meldung(QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
+                        (modus == Modus_oeffnen
+                             ? QStringLiteral("Fehler beim Versuch, die Datei zu öffnen!\n")
+                             : QStringLiteral("Fehler beim Versuch, die Datei zu speichern!\n")) +
+                            Dateigrund_Text(fehler, datei.absoluteFilePath()),
+                        QMessageBox::Ok, besitzer);
+    meldung.exec();
 }
 
 QString mitSchraegstrich(const QString& ordner) {
@@ -154,12 +212,16 @@ QString Dateidialog(QWidget* besitzer, const QString& titel, QString& ordner,
     if (gewaehlt.isEmpty())
         return {};
     const QFileInfo datei(mitEndung(gewaehlt, endung, modus));
-    if (!zulaessig(datei, modus))
-        return {};
+    int fehler = brauchbar(datei, modus);
     // Callers open the file by its bare name, so its folder has to become the working one.
     const QString neuerOrdner = datei.absolutePath();
-    if (!QDir::setCurrent(neuerOrdner))
+    errno = 0;
+    if (!fehler && ::chdir(QFile::encodeName(neuerOrdner).constData()) != 0)
+        fehler = errno ? errno : EACCES;
+    if (fehler) {
+        Unbrauchbar_melden(besitzer, datei, modus, fehler);
         return {};
+    }
     ordner = mitSchraegstrich(neuerOrdner);
     return datei.fileName();
 }

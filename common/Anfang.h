@@ -35,8 +35,13 @@ using Dateiauswahl = std::function<QString(const Dateidialogwunsch&)>;
 
 // Returns the bare name of the chosen file, or "" on cancel. After a confirmed
 // choice `ordner` holds the chosen folder with a trailing "/" and that folder is
-// the working directory; on cancel nothing changes. F1 in the dialog shows
-// `hilfeseite`, by default the help on loading or saving a profile.
+// the working directory; on cancel nothing changes. A confirmed choice that cannot
+// be carried out (no ordinary file to open, a folder that is gone or may not be
+// entered, a pipe or a device to save over) is never taken for a cancel: the dialog
+// says why and stays open, or, when the dialog has already closed, a message
+// "Fehler beim Versuch, die Datei zu öffnen/speichern!" with the reason follows;
+// then "" is returned and nothing changes. F1 in the dialog shows `hilfeseite`, by
+// default the help on loading or saving a profile.
 QString Dateidialog(QWidget* besitzer, const QString& titel, QString& ordner,
                     const QString& dateiname, const QString& filter, const QString& endung,
                     qint16 modus, const QString& hilfeseite = QString());

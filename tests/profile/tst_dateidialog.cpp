@@ -25,6 +25,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The user's configuration folder for this run, set before the toolkit looks at it.
@@ -117,6 +119,8 @@ private slots:
     void echterDialogFragtVorDemErsetzen();
     void echterDialogOeffnetNurVorhandenes();
     void echterDialogSpeichertNurInVorhandenenOrdner();
+    void echterDialogNenntUnbrauchbareWahl_data();
+    void echterDialogNenntUnbrauchbareWahl();
     void echterDialogSchreibtKeineEinstellungen();
     void echterDialogZeigtDeutscheGroessenUndDaten();
 
@@ -175,44 +179,56 @@ void tst_Dateidialog::auswahl_data() {
     QTest::addColumn<qint16>("modus");
     QTest::addColumn<QString>("gewaehlt"); // relative to the test folder; "" cancels
     QTest::addColumn<QString>("name");     // "" when nothing was chosen
+    QTest::addColumn<QString>("meldung");  // what a choice that cannot be used tells
 
+    const QString oeffnen = u"Fehler beim Versuch, die Datei zu öffnen!\n"_qs;
+    const QString speichern = u"Fehler beim Versuch, die Datei zu speichern!\n"_qs;
     QTest::newRow("öffnen: profil.zru in Daten")
-        << Modus_oeffnen << u"Daten/profil.zru"_qs << u"profil.zru"_qs;
-    QTest::newRow("öffnen: abgebrochen") << Modus_oeffnen << QString() << QString();
-    QTest::newRow("öffnen: Datei fehlt") << Modus_oeffnen << u"Daten/fehlt.zru"_qs << QString();
+        << Modus_oeffnen << u"Daten/profil.zru"_qs << u"profil.zru"_qs << QString();
+    QTest::newRow("öffnen: abgebrochen") << Modus_oeffnen << QString() << QString() << QString();
+    QTest::newRow("öffnen: Datei fehlt") << Modus_oeffnen << u"Daten/fehlt.zru"_qs << QString()
+                                         << oeffnen + u"Die Datei ist nicht vorhanden."_qs;
     QTest::newRow("öffnen: Endung ergänzt")
-        << Modus_oeffnen << u"Daten/profil"_qs << u"profil.zru"_qs;
+        << Modus_oeffnen << u"Daten/profil"_qs << u"profil.zru"_qs << QString();
     QTest::newRow("öffnen: vorhandene Datei ohne Endung")
-        << Modus_oeffnen << u"Daten/liesmich"_qs << u"liesmich"_qs;
+        << Modus_oeffnen << u"Daten/liesmich"_qs << u"liesmich"_qs << QString();
     QTest::newRow("öffnen: ein Ordner ist keine Datei")
-        << Modus_oeffnen << u"Daten"_qs << QString();
+        << Modus_oeffnen << u"Daten"_qs << QString()
+        << oeffnen + u"Unter diesem Namen steht ein Ordner, keine Datei."_qs;
     QTest::newRow("speichern: neue Datei")
-        << Modus_speichern << u"Daten/neu.zru"_qs << u"neu.zru"_qs;
+        << Modus_speichern << u"Daten/neu.zru"_qs << u"neu.zru"_qs << QString();
     QTest::newRow("speichern: Endung ergänzt")
-        << Modus_speichern << u"Daten/neu"_qs << u"neu.zru"_qs;
+        << Modus_speichern << u"Daten/neu"_qs << u"neu.zru"_qs << QString();
     QTest::newRow("speichern: eigene Endung bleibt")
-        << Modus_speichern << u"Daten/neu.txt"_qs << u"neu.txt"_qs;
-    QTest::newRow("speichern: Ordner fehlt") << Modus_speichern << u"Fehlt/neu.zru"_qs << QString();
-    QTest::newRow("speichern: abgebrochen") << Modus_speichern << QString() << QString();
+        << Modus_speichern << u"Daten/neu.txt"_qs << u"neu.txt"_qs << QString();
+    QTest::newRow("speichern: Ordner fehlt") << Modus_speichern << u"Fehlt/neu.zru"_qs << QString()
+                                             << speichern + u"Der Ordner ist nicht vorhanden."_qs;
+    QTest::newRow("speichern: abgebrochen")
+        << Modus_speichern << QString() << QString() << QString();
     QTest::newRow("ohne Frage: vorhandene Datei")
-        << Modus_speichern_ohne_Frage << u"Daten/profil.zru"_qs << u"profil.zru"_qs;
+        << Modus_speichern_ohne_Frage << u"Daten/profil.zru"_qs << u"profil.zru"_qs << QString();
 }
 
-// A confirmed choice gives the bare name, moves the initial folder and the
-// working directory to the chosen folder; anything else changes nothing.
+// A confirmed choice gives the bare name, moves the initial folder and the working
+// directory to the chosen folder; a cancel changes nothing, and a choice that cannot be
+// used changes nothing either but says why.
 void tst_Dateidialog::auswahl() {
     QFETCH(qint16, modus);
     QFETCH(QString, gewaehlt);
     QFETCH(QString, name);
+    QFETCH(QString, meldung);
     const QString start = QDir::currentPath();
     m_gewaehlt = gewaehlt.isEmpty() ? QString() : start + u'/' + gewaehlt;
     QString ordner = u"/irgendwo/"_qs;
     QWidget besitzer;
+    QStringList meldungen;
+    Bedienung antworten({Antworten(QMessageBox::Ok, &meldungen)});
 
     const QString ergebnis =
         Dateidialog(&besitzer, u"Titel"_qs, ordner, u"vorschlag"_qs,
                     u"Ziru-Dateien|*.zru|Ziru-Dateien|*.*"_qs, u"zru"_qs, modus);
     QCOMPARE(ergebnis, name);
+    QCOMPARE(meldungen, meldung.isEmpty() ? QStringList() : QStringList{meldung});
     if (name.isEmpty()) {
         QCOMPARE(ordner, u"/irgendwo/"_qs);
         QCOMPARE(QDir::currentPath(), start);
@@ -381,6 +397,33 @@ void tst_Dateidialog::echterDialogSpeichertNurInVorhandenenOrdner() {
     QCOMPARE(hinweise.size(), 1);
     QVERIFY(hinweise.first().contains(u"Fehlt"_qs));
     QCOMPARE(QDir::currentPath(), start);
+}
+
+void tst_Dateidialog::echterDialogNenntUnbrauchbareWahl_data() {
+    QTest::addColumn<qint16>("modus");
+    QTest::newRow("öffnen") << Modus_oeffnen;
+    QTest::newRow("speichern") << Modus_speichern;
+}
+
+// A pipe is refused with its reason while the dialog stays open; opening it would wait.
+void tst_Dateidialog::echterDialogNenntUnbrauchbareWahl() {
+    QFETCH(qint16, modus);
+    Dateiauswahl_ersetzen({});
+    const QString start = QDir::currentPath();
+    QCOMPARE(::mkfifo("Daten/pipe.zru", 0600), 0);
+    QString ordner = start + u"/Daten/"_qs;
+    QStringList hinweise;
+    Bedienung bedienung(
+        {Tippen(u"pipe.zru"_qs), Antworten(QMessageBox::Ok, &hinweise), Abbrechen()});
+    QCOMPARE(Dateidialog(nullptr, u"Titel"_qs, ordner, QString(),
+                         u"Ziru-Dateien|*.zru|Ziru-Dateien|*.*"_qs, u"zru"_qs, modus),
+             QString());
+    QCOMPARE(bedienung.erledigt(), 3);
+    QCOMPARE(hinweise,
+             QStringList{u"Unter diesem Namen steht keine gewöhnliche Datei, sondern ein Gerät, "
+                         u"eine Pipe oder ein Socket.\nBitte wählen Sie eine andere Datei."_qs});
+    QCOMPARE(QDir::currentPath(), start);
+    QVERIFY(QFileInfo(u"Daten/pipe.zru"_qs).exists() && !QFileInfo(u"Daten/pipe.zru"_qs).isFile());
 }
 
 void tst_Dateidialog::echterDialogSchreibtKeineEinstellungen() {

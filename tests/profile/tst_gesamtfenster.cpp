@@ -27,11 +27,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include <QProcess>
+
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +85,7 @@ private:
 struct Dialogantwort {
     QString pfad; // "" for cancel
     QList<Dateidialogwunsch> wuensche;
+    std::function<void()> zuvor; // what happens on the disk while the dialog is open
 };
 
 QComboBox* Liste(QWidget* fenster, const QString& name) {
@@ -212,6 +218,9 @@ private slots:
     void speichernAufDatentraeger_data();
     void speichernAufDatentraeger();
 
+    void unausfuehrbar_data();
+    void unausfuehrbar();
+
     void laden_data();
     void laden();
     void ladenAbgebrochen();
@@ -240,6 +249,8 @@ void tst_Gesamtfenster::initTestCase() {
     m_anfang = QDir::currentPath();
     Dateiauswahl_ersetzen([this](const Dateidialogwunsch& wunsch) {
         m_dialog.wuensche << wunsch;
+        if (m_dialog.zuvor)
+            m_dialog.zuvor();
         return m_dialog.pfad;
     });
 }
@@ -715,6 +726,129 @@ void tst_Gesamtfenster::speichernAufDatentraeger() {
     QCOMPARE(QDir(platte).entryList(QDir::Files | QDir::Hidden), vorher);
     if (vorhanden)
         QCOMPARE(lesen(datei), Datei(alt));
+}
+
+namespace {
+
+// A confirmed choice that the program cannot carry out, as a user meets it.
+enum class Hindernis {
+    OhneBerechtigung, // a folder the user may not enter (mode 600)
+    OrdnerEntfernt,   // removed while the dialog was open
+    Pipe,             // a FIFO that nobody writes into
+    Geraet,           // a device file
+};
+
+bool Vorrechte() {
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+void tst_Gesamtfenster::unausfuehrbar_data() {
+    QTest::addColumn<bool>("speichern"); // false: "&Laden"
+    QTest::addColumn<int>("hindernis");
+    QTest::addColumn<QString>("grund");
+    const QString keineDatei = u"Unter diesem Namen steht keine gewöhnliche Datei, sondern ein "
+                               u"Gerät, eine Pipe oder ein Socket."_qs;
+    const QString berechtigung =
+        u"Sie haben keine Berechtigung für diese Datei oder ihren Ordner."_qs;
+    const QString ordnerFehlt = u"Der Ordner ist nicht vorhanden."_qs;
+    for (const bool speichern : {true, false}) {
+        const char* art = speichern ? "speichern" : "laden";
+        QTest::addRow("%s: Ordner ohne Berechtigung", art)
+            << speichern << int(Hindernis::OhneBerechtigung) << berechtigung;
+        QTest::addRow("%s: Ordner entfernt", art)
+            << speichern << int(Hindernis::OrdnerEntfernt) << ordnerFehlt;
+        QTest::addRow("%s: Pipe", art) << speichern << int(Hindernis::Pipe) << keineDatei;
+        QTest::addRow("%s: Gerät", art) << speichern << int(Hindernis::Geraet) << keineDatei;
+    }
+}
+
+// Each choice is told with its reason, and nothing changes: not the window, not the
+// folders, not the working directory, not where the next dialog starts.
+void tst_Gesamtfenster::unausfuehrbar() {
+    QFETCH(bool, speichern);
+    QFETCH(int, hindernis);
+    QFETCH(QString, grund);
+    if (Hindernis(hindernis) == Hindernis::OhneBerechtigung && Vorrechte()) {
+        // The administrator may enter every folder: this row runs as an ordinary user, in
+        // this very test program started again without privileges.
+        QProcess lauf;
+        lauf.setProcessChannelMode(QProcess::MergedChannels);
+        lauf.start(u"setpriv"_qs, {u"--reuid=nobody"_qs, u"--regid=nogroup"_qs,
+                                   u"--clear-groups"_qs, QCoreApplication::applicationFilePath(),
+                                   QString::fromLatin1(QTest::currentTestFunction()) + u':' +
+                                       QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY2(lauf.waitForFinished(60000), "setpriv lief nicht (util-linux fehlt?)");
+        QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0,
+                 lauf.readAll().constData());
+        return;
+    }
+
+    auto fenster = oeffnen();
+    Anna_eingeben(fenster.get());
+    Liste(fenster.get(), u"GebMon"_qs)->setCurrentIndex(4);
+    const QString start = QDir::currentPath();
+    const QDir hier(start);
+    QString ziel;
+    switch (Hindernis(hindernis)) {
+    case Hindernis::OhneBerechtigung:
+        QVERIFY(hier.mkdir(u"gesperrt"_qs));
+        schreiben(u"gesperrt/person.zru"_qs, Datei(Beispielzeilen));
+        QVERIFY(QFile::setPermissions(u"gesperrt"_qs, QFile::ReadOwner | QFile::WriteOwner));
+        ziel = hier.filePath(u"gesperrt/person.zru"_qs);
+        break;
+    case Hindernis::OrdnerEntfernt:
+        QVERIFY(hier.mkdir(u"weg"_qs));
+        schreiben(u"weg/person.zru"_qs, Datei(Beispielzeilen));
+        ziel = hier.filePath(u"weg/person.zru"_qs);
+        m_dialog.zuvor = [weg = hier.filePath(u"weg"_qs)] { QDir(weg).removeRecursively(); };
+        break;
+    case Hindernis::Pipe:
+        ziel = hier.filePath(u"person.zru"_qs);
+        QCOMPARE(::mkfifo(QFile::encodeName(ziel).constData(), 0600), 0);
+        break;
+    case Hindernis::Geraet:
+        // A name with the profile extension that leads to the device itself.
+        ziel = hier.filePath(u"geraet.zru"_qs);
+        QVERIFY(QFile::link(u"/dev/null"_qs, ziel));
+        break;
+    }
+    const auto aufraeumen = qScopeGuard([&] {
+        QFile::setPermissions(hier.filePath(u"gesperrt"_qs),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    const auto art = [](const QString& pfad) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(pfad).constData(), &info) == 0 ? info.st_mode : 0;
+    };
+    const mode_t artVorher = art(ziel);
+    const Zustand vorher = Zustand_von(fenster.get());
+    m_dialog.pfad = ziel;
+
+    Modalfaenger faenger;
+    klicken(fenster.get(), speichern ? u"Command2"_qs : u"Command1"_qs);
+    m_dialog.zuvor = {};
+
+    QCOMPARE(faenger.meldungen.size(), 1);
+    const Meldung& m = faenger.meldungen.first();
+    QCOMPARE(m.titel, u"Ziru-Fehlermeldung"_qs);
+    QCOMPARE(m.text, (speichern ? u"Fehler beim Versuch, die Datei zu speichern!\n"_qs
+                                : u"Fehler beim Versuch, die Datei zu öffnen!\n"_qs) +
+                         grund);
+    QCOMPARE(Zustand_von(fenster.get()), vorher);
+    QCOMPARE(QDir::currentPath(), start);
+    if (Hindernis(hindernis) != Hindernis::OrdnerEntfernt)
+        QCOMPARE(art(ziel), artVorher);
+    const QStringList bleibt[] = {{u"gesperrt"_qs}, {}, {u"person.zru"_qs}, {u"geraet.zru"_qs}};
+    QCOMPARE(hier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             bleibt[hindernis]);
+    QVERIFY(!QFileInfo::exists(u"/dev/null.zru"_qs));
+    // The next dialog starts where this one did.
+    m_dialog.pfad.clear();
+    klicken(fenster.get(), speichern ? u"Command2"_qs : u"Command1"_qs);
+    QCOMPARE(m_dialog.wuensche.size(), 2);
+    QCOMPARE(m_dialog.wuensche[1].ordner, m_dialog.wuensche[0].ordner);
 }
 
 void tst_Gesamtfenster::laden_data() {
