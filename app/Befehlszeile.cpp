@@ -20,6 +20,24 @@ QString Schreibweise(const QCommandLineOption& option) {
     return text;
 }
 
+// The description after its option, wrapped at word boundaries into the lines of a
+// terminal of 80 columns, further lines indented to the description's column.
+QString Umbrochen(const QString& anfang, const QString& beschreibung) {
+    constexpr qsizetype Breite = 80;
+    QString text;
+    QString zeile = anfang;
+    for (const QString& wort : beschreibung.split(u' ', Qt::SkipEmptyParts)) {
+        if (zeile.size() > anfang.size() && zeile.size() + 1 + wort.size() > Breite) {
+            text += zeile + u'\n';
+            zeile = QString(anfang.size(), u' ');
+        }
+        if (zeile.size() > anfang.size())
+            zeile += u' ';
+        zeile += wort;
+    }
+    return text + zeile + u'\n';
+}
+
 } // namespace
 
 Befehlszeile::Befehlszeile() {
@@ -72,6 +90,10 @@ std::optional<int> Befehlszeile::auswerten(const QStringList& argumente) {
         m_ausgabe = Produktname() + u' ' + Versionsnummer() + u'\n';
         return 0;
     }
+    if (const QString satz = leererWert(); !satz.isEmpty()) {
+        m_fehler = u"%1: %2\n„%1 --help“ zeigt, welche Optionen es gibt.\n"_qs.arg(Programm, satz);
+        return 2;
+    }
     if (const QString satz = unvollstaendig(); !satz.isEmpty()) {
         m_fehler = u"%1: %2\n„%1 --help“ zeigt, welche Optionen es gibt.\n"_qs.arg(Programm, satz);
         return 2;
@@ -91,9 +113,62 @@ QString Befehlszeile::unvollstaendig() const {
     return QString();
 }
 
+// "--pdf ''" names no file; an empty name would only fail later with a less clear reason.
+QString Befehlszeile::leererWert() const {
+    for (const QCommandLineOption& option : m_optionen) {
+        const QString name = option.names().constLast();
+        if (option.valueName().isEmpty() || !m_leser.isSet(name))
+            continue;
+        for (const QString& wert : m_leser.values(name))
+            if (wert.trimmed().isEmpty())
+                return u"Der Option „--%1“ fehlt ihr Wert."_qs.arg(name);
+    }
+    return QString();
+}
+
+// An option that takes the next argument as its value ("--pdf -bericht.pdf").
+bool Befehlszeile::nimmtWert(const QString& argument) const {
+    if (!argument.startsWith(u"--"_qs) || argument.contains(u'='))
+        return false;
+    const QString name = argument.mid(2);
+    return std::any_of(m_optionen.begin(), m_optionen.end(), [&name](const QCommandLineOption& o) {
+        return !o.valueName().isEmpty() && o.names().contains(name);
+    });
+}
+
+// "-version" is read as the short options -v, -e, ...: name the whole word the user typed,
+// and the long option it was probably meant to be.
+QString Befehlszeile::einfacherStrich(const QStringList& argumente) const {
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& argument = argumente[i];
+        if (argument == u"--"_qs)
+            break;
+        if (argument.size() < 3 || argument[0] != u'-' || argument[1] == u'-' ||
+            nimmtWert(argumente[i - 1]))
+            continue;
+        const QString wort = argument.section(u'=', 0, 0).mid(1);
+        const bool bekannt = std::all_of(wort.begin(), wort.end(), [this](QChar c) {
+            return std::any_of(m_optionen.begin(), m_optionen.end(),
+                               [c](const QCommandLineOption& o) { return o.names().contains(c); });
+        });
+        if (bekannt)
+            continue;
+        QString satz = u"Unbekannte Option „-%1“."_qs.arg(wort);
+        const bool lang =
+            std::any_of(m_optionen.begin(), m_optionen.end(),
+                        [&wort](const QCommandLineOption& o) { return o.names().contains(wort); });
+        if (lang)
+            satz += u" Meinten Sie „--%1“?"_qs.arg(wort);
+        return satz;
+    }
+    return QString();
+}
+
 QString Befehlszeile::fehlerBeschreiben(const QStringList& argumente) const {
     QString satz = u"Die Befehlszeile ist fehlerhaft."_qs;
-    if (!m_leser.unknownOptionNames().isEmpty()) {
+    if (const QString wort = einfacherStrich(argumente); !wort.isEmpty()) {
+        satz = wort;
+    } else if (!m_leser.unknownOptionNames().isEmpty()) {
         const QString name = m_leser.unknownOptionNames().first();
         satz = u"Unbekannte Option „%1“."_qs.arg((name.size() == 1 ? u"-"_qs : u"--"_qs) + name);
     } else {
@@ -130,7 +205,15 @@ QString Befehlszeile::aufruf() const {
                    u"Programm die Profildatei.\n\nOptionen:\n"_qs;
     for (qsizetype i = 0; i < m_optionen.size(); ++i)
         text +=
-            u"  "_qs + spalte[i].leftJustified(breite + 2) + m_optionen[i].description() + u'\n';
+            Umbrochen(u"  "_qs + spalte[i].leftJustified(breite + 2), m_optionen[i].description());
+    text += u"\nBeispiel:\n"
+            u"  %1 --gesamtdeutung Anna.zru --pdf Anna.pdf --tagesdatum 24.12.2026\n"
+            u"\nRückgabewerte:\n"
+            u"  0  ohne Fehler beendet\n"
+            u"  1  die Gesamtdeutung ließ sich nicht schreiben; der Grund steht in der\n"
+            u"     Fehlerausgabe, eine Datei entsteht nicht\n"
+            u"  2  fehlerhafte Befehlszeile: unbekannte Option, fehlender Wert oder\n"
+            u"     unerwartetes Argument\n"_qs.arg(Programm);
     return text;
 }
 

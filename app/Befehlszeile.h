@@ -41,6 +41,9 @@ private:
     void anmelden(const QCommandLineOption& option);
     QString fehlerBeschreiben(const QStringList& argumente) const;
     QString unvollstaendig() const;
+    QString leererWert() const;
+    QString einfacherStrich(const QStringList& argumente) const;
+    bool nimmtWert(const QString& argument) const;
 
     QList<QCommandLineOption> m_optionen;
     QCommandLineParser m_leser;

@@ -60,6 +60,23 @@ void tst_Befehlszeile::auswerten_data() {
     QTest::newRow("Gesamtdeutung ohne Profil")
         << QStringList{u"--pdf"_qs, u"Anna.pdf"_qs, u"--gesamtdeutung"_qs} << 2 << QString()
         << u"ziru: Der Option „--gesamtdeutung“ fehlt ihr Wert.\n"_qs + hinweis;
+    QTest::newRow("leerer Name der PDF-Datei")
+        << QStringList{u"--gesamtdeutung"_qs, u"Anna.zru"_qs, u"--pdf"_qs, QString()} << 2
+        << QString() << u"ziru: Der Option „--pdf“ fehlt ihr Wert.\n"_qs + hinweis;
+    QTest::newRow("leeres Profil mit Gleichheitszeichen")
+        << QStringList{u"--gesamtdeutung="_qs, u"--pdf"_qs, u"Anna.pdf"_qs} << 2 << QString()
+        << u"ziru: Der Option „--gesamtdeutung“ fehlt ihr Wert.\n"_qs + hinweis;
+    QTest::newRow("-version mit einem Strich")
+        << QStringList{u"-version"_qs} << 2 << QString()
+        << u"ziru: Unbekannte Option „-version“. Meinten Sie „--version“?\n"_qs + hinweis;
+    QTest::newRow("-hilfe mit einem Strich") << QStringList{u"-hilfe"_qs} << 2 << QString()
+                                             << u"ziru: Unbekannte Option „-hilfe“.\n"_qs + hinweis;
+    QTest::newRow("-hv sind zwei kurze Optionen")
+        << QStringList{u"-hv"_qs} << 0 << aufruf << QString();
+    QTest::newRow("Wert mit Strich nach --pdf")
+        << QStringList{u"--gesamtdeutung"_qs, u"Anna.zru"_qs, u"--pdf"_qs, u"-bericht.pdf"_qs,
+                       u"--farbe"_qs}
+        << 2 << QString() << u"ziru: Unbekannte Option „--farbe“.\n"_qs + hinweis;
     const QString zuviel = u"Ziru öffnet höchstens eine Profildatei; „ziru --help“ zeigt die "
                            u"Optionen.\n"_qs;
     QTest::newRow("Profil als Argument")
@@ -117,15 +134,21 @@ void tst_Befehlszeile::profil() {
 void tst_Befehlszeile::aufrufNenntJedeOption() {
     const QString aufruf = Befehlszeile().aufruf();
     QVERIFY2(aufruf.startsWith(u"Aufruf: ziru [Optionen] [PROFIL.zru]\n"_qs), qPrintable(aufruf));
-    for (
-        const QString& zeile :
-        {u"  -h, --help               Zeigt diese Übersicht und endet.\n"_qs,
-         u"  -v, --version            Zeigt die Versionsnummer und endet.\n"_qs,
-         u"  --gesamtdeutung PROFIL   Schreibt die Gesamtdeutung dieses Profils ohne Fenster als PDF-Datei.\n"_qs,
-         u"  --pdf DATEI              Name der PDF-Datei, die --gesamtdeutung schreibt.\n"_qs,
-         u"  --tagesdatum TT.MM.JJJJ  Tagesdatum für die Tageszahl; ohne Angabe gilt heute.\n"_qs,
-         u"  --bilder ORDNER          Ordner, in dem der Bilderordner „Bilder“ liegt.\n"_qs})
+    for (const QString& zeile :
+         {u"  -h, --help               Zeigt diese Übersicht und endet.\n"_qs,
+          u"  -v, --version            Zeigt die Versionsnummer und endet.\n"_qs,
+          u"  --gesamtdeutung PROFIL   Schreibt die Gesamtdeutung dieses Profils ohne\n"
+          u"                           Fenster als PDF-Datei.\n"_qs,
+          u"  --pdf DATEI              Name der PDF-Datei, die --gesamtdeutung schreibt.\n"_qs,
+          u"  --tagesdatum TT.MM.JJJJ  Tagesdatum für die Tageszahl; ohne Angabe gilt heute.\n"_qs,
+          u"  --bilder ORDNER          Ordner, in dem der Bilderordner „Bilder“ liegt.\n"_qs,
+          u"\nBeispiel:\n"
+          u"  ziru --gesamtdeutung Anna.zru --pdf Anna.pdf --tagesdatum 24.12.2026\n"_qs,
+          u"\nRückgabewerte:\n  0  "_qs, u"\n  1  "_qs, u"\n  2  "_qs})
         QVERIFY2(aufruf.contains(zeile), qPrintable(aufruf));
+    // A terminal of 80 columns shows every line whole.
+    for (const QString& zeile : aufruf.split(u'\n'))
+        QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
 }
 
 QTEST_APPLESS_MAIN(tst_Befehlszeile)

@@ -11,6 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Lauf {
@@ -20,13 +25,22 @@ struct Lauf {
 
 // A display that cannot be reached, and the platform that would need it: the program
 // has to do without.
-Lauf ziru(const QStringList& argumente, const QString& ordner) {
+// As a guest the program runs under the unprivileged user "nobody" when the test runs as
+// root, who could read any file: a file without read permission has to stay unreadable.
+Lauf ziru(const QStringList& argumente, const QString& ordner, bool alsGast = false) {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove(u"WAYLAND_DISPLAY"_qs);
     umgebung.insert(u"DISPLAY"_qs, u":99999"_qs);
     umgebung.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
     QProcess programm;
     programm.setProcessEnvironment(umgebung);
+    if (alsGast && ::geteuid() == 0)
+        programm.setChildProcessModifier([] {
+            const passwd* gast = ::getpwnam("nobody");
+            if (!gast || ::setgroups(0, nullptr) != 0 || ::setgid(gast->pw_gid) != 0 ||
+                ::setuid(gast->pw_uid) != 0)
+                ::_exit(126);
+        });
     programm.setWorkingDirectory(ordner);
     programm.start(QStringLiteral(ZIRU_PROGRAMM), argumente);
     if (!programm.waitForFinished(-1) || programm.exitStatus() != QProcess::NormalExit)
@@ -126,6 +140,7 @@ private slots:
     void fehlendeBilder();
     void fehler_data();
     void fehler();
+    void ersetztFruehereDokumente();
 
 private:
     QString m_start; // where the build put the program and its picture folder
@@ -220,71 +235,180 @@ void tst_Pdfbefehl::fehlendeBilder() {
     QCOMPARE(alleBilder, 4);
 }
 
+// A folder as a user's might be: profiles good and bad, notes, an empty file, a folder, a
+// pipe and a profile nobody may read.
 void tst_Pdfbefehl::fehler_data() {
-    QTest::addColumn<QByteArray>("profil"); // empty: there is no profile file
-    QTest::addColumn<QStringList>("weitere");
-    QTest::addColumn<bool>("vorhanden"); // an older document of that name exists
-    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("meldung"); // all of standard error
 
-    const QByteArray alle = Profil("Anna", "AB", "11111111");
-    const QString keineDatei =
-        u"Fehler beim Versuch, die Datei zu öffnen!\nMöglicherweise keine Ziru-Datei!"_qs;
+    const QString hilfe = u"„ziru --help“ zeigt, welche Optionen es gibt.\n"_qs;
+    const QStringList anna = {u"--gesamtdeutung"_qs, u"Anna.zru"_qs};
+    const QStringList ausgabe = {u"--pdf"_qs, u"Ausgabe.pdf"_qs};
+    auto profil = [&](const QString& datei) {
+        return QStringList{u"--gesamtdeutung"_qs, datei} + ausgabe;
+    };
+    auto tagesdatum = [&](const QString& datum) {
+        return anna + ausgabe + QStringList{u"--tagesdatum"_qs, datum};
+    };
+    auto pdf = [&](const QString& datei) { return anna + QStringList{u"--pdf"_qs, datei}; };
+
+    QTest::newRow("profile missing")
+        << profil(u"Fehlt.zru"_qs) << 1
+        << u"ziru: Die Profildatei „Fehlt.zru“ lässt sich nicht lesen: Die Datei ist "
+           u"nicht vorhanden.\n"_qs;
+    QTest::newRow("profile in a missing folder")
+        << profil(u"Fehlt/Anna.zru"_qs) << 1
+        << u"ziru: Die Profildatei „Fehlt/Anna.zru“ lässt sich nicht lesen: Der Ordner ist "
+           u"nicht vorhanden.\n"_qs;
+    QTest::newRow("profile is a folder")
+        << profil(u"Ordner"_qs) << 1
+        << u"ziru: Die Profildatei „Ordner“ lässt sich nicht lesen: Unter diesem Namen "
+           u"steht ein Ordner, keine Datei.\n"_qs;
+    QTest::newRow("profile unreadable")
+        << profil(u"Gesperrt.zru"_qs) << 1
+        << u"ziru: Die Profildatei „Gesperrt.zru“ lässt sich nicht lesen: Sie haben keine "
+           u"Berechtigung für diese Datei oder ihren Ordner.\n"_qs;
+    QTest::newRow("profile is a pipe")
+        << profil(u"Rohr"_qs) << 1
+        << u"ziru: Die Profildatei „Rohr“ lässt sich nicht lesen: Unter diesem Namen steht keine "
+           u"gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.\n"_qs;
+    QTest::newRow("profile name empty") << profil(QString()) << 2
+                                        << u"ziru: Der Option „--gesamtdeutung“ fehlt ihr "
+                                           u"Wert.\n"_qs +
+                                               hilfe;
+    QTest::newRow("profile of 12 lines")
+        << profil(u"Zwoelf.zru"_qs) << 1 << u"ziru: „Zwoelf.zru“ ist keine Ziru-Profildatei.\n"_qs;
+    QTest::newRow("profile with month 13")
+        << profil(u"Monat13.zru"_qs) << 1
+        << u"ziru: „Monat13.zru“ ist keine Ziru-Profildatei.\n"_qs;
+    QTest::newRow("a note as profile")
+        << profil(u"Notiz.txt"_qs) << 1 << u"ziru: „Notiz.txt“ ist keine Ziru-Profildatei.\n"_qs;
+    QTest::newRow("31 February 2024")
+        << tagesdatum(u"31.02.2024"_qs) << 1
+        << u"ziru: Den 31.02.2024 gibt es nicht: Der Februar 2024 hat nur 29 Tage.\n"_qs;
+    QTest::newRow("29 February 2023")
+        << tagesdatum(u"29.2.2023"_qs) << 1
+        << u"ziru: Den 29.02.2023 gibt es nicht: Der Februar 2023 hat nur 28 Tage.\n"_qs;
+    QTest::newRow("31 April") << tagesdatum(u"31.04.2025"_qs) << 1
+                              << u"ziru: Den 31.04.2025 gibt es nicht: Der April 2025 hat nur 30 "
+                                 u"Tage.\n"_qs;
+    QTest::newRow("month 13 as date of interest")
+        << tagesdatum(u"31.13.2000"_qs) << 1
+        << u"ziru: „31.13.2000“ ist kein gültiges Tagesdatum: Erwartet wird TT.MM.JJJJ ab dem "
+           u"Jahr 1584.\n"_qs;
+    QTest::newRow("date of interest in ISO form")
+        << tagesdatum(u"2000-01-01"_qs) << 1
+        << u"ziru: „2000-01-01“ ist kein gültiges Tagesdatum: Erwartet wird TT.MM.JJJJ ab dem "
+           u"Jahr 1584.\n"_qs;
+    QTest::newRow("date of interest empty")
+        << tagesdatum(QString()) << 2
+        << u"ziru: Der Option „--tagesdatum“ fehlt ihr Wert.\n"_qs + hilfe;
+    QTest::newRow("nothing ticked")
+        << profil(u"Leer.zru"_qs) << 1
+        << u"ziru: Bitte wählen Sie zuerst mindestens eine Deutung aus!\n"_qs;
+    QTest::newRow("only the initials, left empty")
+        << profil(u"Initialen.zru"_qs) << 1
+        << u"ziru: Keine der gewählten Deutungen ergibt mit diesen Angaben ein Ergebnis. Bitte "
+           u"überprüfen Sie Namen, Initialen und Daten.\n"_qs;
+    QTest::newRow("picture folder missing")
+        << anna + ausgabe + QStringList{u"--bilder"_qs, u"gibtsnicht"_qs} << 1
+        << u"ziru: Den Bilderordner „gibtsnicht“ gibt es nicht.\n"_qs;
+    QTest::newRow("the document's folder missing")
+        << pdf(u"Fehlt/Ausgabe.pdf"_qs) << 1
+        << u"ziru: Die PDF-Datei „Fehlt/Ausgabe.pdf“ ließ sich nicht speichern: Der Ordner ist "
+           u"nicht vorhanden.\n"_qs;
+    QTest::newRow("the document would replace the profile")
+        << pdf(u"Anna.zru"_qs) << 1
+        << u"ziru: Die PDF-Datei darf nicht die Profildatei selbst sein.\n"_qs;
+    const QString keinPdf = u"ziru: Die Datei „%1“ gibt es schon, und sie ist kein "
+                            u"PDF-Dokument; Ziru ersetzt nur ein PDF-Dokument. Bitte wählen Sie "
+                            u"einen anderen Namen.\n"_qs;
+    QTest::newRow("the document would replace another profile")
+        << pdf(u"Bert.zru"_qs) << 1 << keinPdf.arg(u"Bert.zru"_qs);
+    QTest::newRow("the document would replace a note")
+        << pdf(u"Notiz.pdf"_qs) << 1 << keinPdf.arg(u"Notiz.pdf"_qs);
+    QTest::newRow("the document would replace an empty file")
+        << pdf(u"Leer.pdf"_qs) << 1 << keinPdf.arg(u"Leer.pdf"_qs);
+    QTest::newRow("the document is a pipe")
+        << pdf(u"Rohr"_qs) << 1
+        << u"ziru: Die Datei „Rohr“ gibt es schon, und Ziru kann nicht prüfen, ob sie ein "
+           u"PDF-Dokument ist: Unter diesem Namen steht keine gewöhnliche Datei, sondern ein "
+           u"Gerät, eine Pipe oder ein Socket.\n"_qs;
+    QTest::newRow("the document is a folder")
+        << pdf(u"Ordner"_qs) << 1
+        << u"ziru: „Ordner“ ist ein Ordner; „--pdf“ braucht den Namen einer Datei.\n"_qs;
+    QTest::newRow("the document's name empty")
+        << pdf(QString()) << 2 << u"ziru: Der Option „--pdf“ fehlt ihr Wert.\n"_qs + hilfe;
+    QTest::newRow("no document named")
+        << anna << 2
+        << u"ziru: Zur Option „--gesamtdeutung“ gehört „--pdf“ mit dem Namen der PDF-Datei.\n"_qs +
+               hilfe;
+    QTest::newRow("-version with one dash")
+        << QStringList{u"-version"_qs} << 2
+        << u"ziru: Unbekannte Option „-version“. Meinten Sie „--version“?\n"_qs + hilfe;
+}
+
+// The exit code, the whole message on standard error with the program's name in front, and
+// no file written or changed.
+void tst_Pdfbefehl::fehler() {
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    const QDir dir(ordner.path());
     QList<QByteArray> zwoelf = Beispielzeilen;
     zwoelf.removeLast();
     QList<QByteArray> monat13 = Beispielzeilen;
     monat13[3] = "\" 13\"";
+    const QMap<QString, QByteArray> dateien = {
+        {u"Anna.zru"_qs, Profil("Anna", "AB", "11111111")},
+        {u"Bert.zru"_qs, Profil("Bert", "BC", "11000000")},
+        {u"Leer.zru"_qs, Profil("Anna", "AB", "00000000")},
+        {u"Initialen.zru"_qs, Profil("Anna", "", "00001000")},
+        {u"Zwoelf.zru"_qs, Datei(zwoelf)},
+        {u"Monat13.zru"_qs, Datei(monat13)},
+        {u"Gesperrt.zru"_qs, Profil("Anna", "AB", "11111111")},
+        {u"Notiz.txt"_qs, "Einkaufen: Brot, Milch\n"},
+        {u"Notiz.pdf"_qs, "Kein PDF, nur ein Name\n"},
+        {u"Leer.pdf"_qs, QByteArray()},
+    };
+    for (auto datei = dateien.begin(); datei != dateien.end(); ++datei)
+        QVERIFY(Schreiben(dir.filePath(datei.key()), datei.value()));
+    QVERIFY(dir.mkdir(u"Ordner"_qs));
+    // Opening a pipe would wait for a writer: the program must not open it.
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(u"Rohr"_qs)).constData(), 0644), 0);
+    QVERIFY(QFile::setPermissions(dir.filePath(u"Gesperrt.zru"_qs), QFileDevice::WriteOwner));
+    // The guest has to reach the folder; what it may read there is the point of the test.
+    QVERIFY(QFile::setPermissions(
+        ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QStringList vorher = dir.entryList(QDir::AllEntries | QDir::Hidden);
 
-    QTest::newRow("profile of 12 lines") << Datei(zwoelf) << QStringList() << true << keineDatei;
-    QTest::newRow("month 13") << Datei(monat13) << QStringList() << false << keineDatei;
-    QTest::newRow("no profile file") << QByteArray() << QStringList() << false << keineDatei;
-    QTest::newRow("date of interest 31.13.2000")
-        << alle << QStringList{u"--tagesdatum"_qs, u"31.13.2000"_qs} << true
-        << u"Bitte geben Sie ein gültiges Tagesdatum ein!"_qs;
-    QTest::newRow("date of interest in ISO form")
-        << alle << QStringList{u"--tagesdatum"_qs, u"2000-01-01"_qs} << false
-        << u"Bitte geben Sie ein gültiges Tagesdatum ein!"_qs;
-    QTest::newRow("nothing ticked") << Profil("Anna", "AB", "00000000") << QStringList() << true
-                                    << u"Bitte wählen Sie zuerst mindestens eine Deutung aus!"_qs;
-    QTest::newRow("only the initials, left empty")
-        << Profil("Anna", "", "00001000") << QStringList() << false
-        << u"Keine der gewählten Deutungen ergibt mit diesen Angaben ein Ergebnis."_qs;
-    QTest::newRow("picture folder missing")
-        << alle << QStringList{u"--bilder"_qs, u"gibtsnicht"_qs} << false
-        << u"Der Bilderordner „gibtsnicht“ ist nicht vorhanden."_qs;
-    QTest::newRow("the document's folder missing")
-        << alle << QStringList{u"--pdf"_qs, u"fehlt/Ausgabe.pdf"_qs} << false
-        << u"Der Ordner ist nicht vorhanden."_qs;
-    QTest::newRow("the document would replace the profile")
-        << alle << QStringList{u"--pdf"_qs, u"Profil.zru"_qs} << false
-        << u"Die PDF-Datei darf nicht die Profildatei selbst sein."_qs;
+    const Lauf lauf = ziru(argumente, ordner.path(), true);
+    QCOMPARE(lauf.fehler, meldung);
+    QCOMPARE(lauf.code, code);
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden), vorher);
+    QVERIFY(QDir(dir.filePath(u"Ordner"_qs)).isEmpty());
+    for (auto datei = dateien.begin(); datei != dateien.end(); ++datei) {
+        QFile::setPermissions(dir.filePath(datei.key()),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(Lesen(dir.filePath(datei.key())), datei.value());
+    }
 }
 
-// Exit code 1, the message on standard error, and no file written or changed.
-void tst_Pdfbefehl::fehler() {
-    QFETCH(QByteArray, profil);
-    QFETCH(QStringList, weitere);
-    QFETCH(bool, vorhanden);
-    QFETCH(QString, meldung);
+// An earlier document of the same name is replaced by the new one.
+void tst_Pdfbefehl::ersetztFruehereDokumente() {
     QTemporaryDir ordner;
-    const QString pdf = ordner.filePath(u"Ausgabe.pdf"_qs);
-    if (!profil.isEmpty())
-        QVERIFY(Schreiben(ordner.filePath(u"Profil.zru"_qs), profil));
-    const QByteArray alt = "ein älteres Dokument";
-    if (vorhanden)
-        QVERIFY(Schreiben(pdf, alt));
-    const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QString pdf = ordner.filePath(u"Anna.pdf"_qs);
+    QVERIFY(Schreiben(ordner.filePath(u"Anna.zru"_qs), Profil("Anna", "AB", "10000000")));
+    QVERIFY(Schreiben(pdf, "%PDF-1.4\nein älteres Dokument\n%%EOF\n"));
 
     const Lauf lauf =
-        ziru(QStringList{u"--gesamtdeutung"_qs, u"Profil.zru"_qs, u"--pdf"_qs, u"Ausgabe.pdf"_qs} +
-                 weitere,
-             ordner.path());
-    QCOMPARE(lauf.code, 1);
-    QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
-    QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden), vorher);
-    if (!profil.isEmpty())
-        QCOMPARE(Lesen(ordner.filePath(u"Profil.zru"_qs)), profil);
-    if (vorhanden)
-        QCOMPARE(Lesen(pdf), alt);
+        ziru({u"--gesamtdeutung"_qs, u"Anna.zru"_qs, u"--pdf"_qs, u"Anna.pdf"_qs}, ordner.path());
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.code, 0);
+    QVERIFY(Seitentexte(pdf).join(u'\f').contains(u"Die Deutung der Namenszahl"_qs));
 }
 
 QTEST_GUILESS_MAIN(tst_Pdfbefehl)
