@@ -67,7 +67,7 @@ QString lockereNennen(const satz::Ergebnis& erg, const QString& quellname, qsize
         text += QStringLiteral("  Eintrag %1, Zeile %2 (%3 %): |%4|\n")
                     .arg(i / L + 1)
                     .arg(i % L + 1)
-                    .arg(qRound(100 * satz::lockerheit(erg.zeilen[i])))
+                    .arg(qRound(100 * b.lockerheit.value(i)))
                     .arg(erg.zeilen[i]);
     }
     return text;

@@ -42,11 +42,13 @@ QStringList flattersatz(const QString& text, int anzahl, int breite) {
 }
 
 // Notes the justified lines of a set paragraph that read loose.
-void lockereSuchen(const QStringList& absatz, qsizetype erste, Satzbefund& befund) {
-    for (qsizetype k = 0; k + 1 < absatz.size(); ++k) {
+void lockereSuchen(const AbsatzSatz& absatz, qsizetype erste, Satzbefund& befund) {
+    for (qsizetype k = 0; k + 1 < absatz.zeilen.size(); ++k) {
         ++befund.blocksatzzeilen;
-        if (lockerheit(absatz[k]) >= lockereZeile)
+        if (absatz.lockerheiten[k] >= lockereZeile) {
             befund.lockere.append(erste + k);
+            befund.lockerheit.insert(erste + k, absatz.lockerheiten[k]);
+        }
     }
 }
 
@@ -64,7 +66,7 @@ QStringList eintragSetzen(const Tabelle& t, const Eintrag& e, qsizetype erste, Q
         } else {
             const AbsatzSatz s = absatzSetzen(b.text, b.zeilen, t.breite);
             if (s.gelungen()) {
-                lockereSuchen(s.zeilen, erste + zeilen.size(), befund);
+                lockereSuchen(s, erste + zeilen.size(), befund);
                 zeilen << s.zeilen;
                 continue;
             }
@@ -108,8 +110,8 @@ QStringList tabelleSetzen(const Tabelle& t, QStringList& fehler, Satzbefund* bef
         // Too many lines are reported while reading; keep the table's shape.
         alle << zeilen.mid(0, t.zeilen);
     }
-    std::stable_sort(b.lockere.begin(), b.lockere.end(), [&alle](qsizetype x, qsizetype y) {
-        return lockerheit(alle.value(x)) > lockerheit(alle.value(y));
+    std::stable_sort(b.lockere.begin(), b.lockere.end(), [&b](qsizetype x, qsizetype y) {
+        return b.lockerheit.value(x) > b.lockerheit.value(y);
     });
     return alle;
 }

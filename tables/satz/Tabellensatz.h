@@ -5,6 +5,7 @@
 
 #include "Quelle.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,9 +14,10 @@ namespace satz {
 
 // What setting a table found besides its errors; lines by their table index.
 struct Satzbefund {
-    QList<qsizetype> problemzeilen; // ragged lines of paragraphs that could not be set
-    QList<qsizetype> lockere;       // justified lines that read loose, loosest first
-    qsizetype blocksatzzeilen = 0;  // justified lines in all
+    QList<qsizetype> problemzeilen;      // ragged lines of paragraphs that could not be set
+    QList<qsizetype> lockere;            // justified lines that read loose, loosest first
+    QHash<qsizetype, double> lockerheit; // of each line in `lockere`
+    qsizetype blocksatzzeilen = 0;       // justified lines in all
 };
 
 // Sets every entry; returns zeilen × eintraege lines in entry-major order.

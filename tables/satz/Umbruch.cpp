@@ -1,9 +1,12 @@
 #include "Umbruch.h"
 
+#include "Fugen.h"
 #include "Zeichen.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace satz {
@@ -60,6 +63,61 @@ bool istBindestrichImWort(const QString& wort, qsizetype k) {
            wort[k + 1].isLetterOrNumber();
 }
 
+int buchstaben(QStringView text) {
+    return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
+}
+
+// The indices of the word without markers before which it may be divided: the
+// author's markers and the joints of known compounds, less those that the
+// division rules exclude (a short word, a short rest, a place inside a part of
+// a compound).
+QList<int> trennstellen(const QString& rein, const QList<int>& marken) {
+    QList<int> stellen;
+    // A word joined by hyphens counts part by part: "Tarot-Entsprechung".
+    const auto teilLaenge = [&rein](int k) {
+        const qsizetype anfang = rein.lastIndexOf(u'-', k - 1) + 1;
+        qsizetype ende = rein.indexOf(u'-', k);
+        if (ende < 0)
+            ende = rein.size();
+        return std::pair{buchstaben(QStringView(rein).sliced(anfang, ende - anfang)),
+                         buchstaben(QStringView(rein).sliced(k, ende - k))};
+    };
+    const Fugenlage lage = fugenSuchen(rein);
+    QList<int> kandidaten = marken + lage.fugen;
+    std::sort(kandidaten.begin(), kandidaten.end());
+    for (int k : kandidaten) {
+        if (k <= 0 || k >= rein.size() || stellen.contains(k) || lage.gesperrt.contains(k) ||
+            rein[k - 1] == u'-' || rein[k] == u'-')
+            continue;
+        const auto [wortlaenge, rest] = teilLaenge(k);
+        if (wortlaenge < kuerzestesTrennwort || rest < kuerzesterRest)
+            continue;
+        stellen << k;
+    }
+    return stellen;
+}
+
+// A word as written: its text without markers, the places of its markers, and
+// whether a marker stands where none may.
+struct Wort {
+    QString rein;
+    QList<int> marken;
+    bool fehlplatziert = false;
+};
+
+Wort wortLesen(const QString& wort) {
+    Wort w;
+    for (qsizetype k = 0; k < wort.size(); ++k) {
+        if (!istMarke(wort[k]))
+            w.rein += wort[k];
+        else if (markeFehlplatziert(wort, k))
+            w.fehlplatziert = true;
+        else
+            w.marken << int(w.rein.size());
+    }
+    return w;
+}
+
 void wortAnfuegen(Zerlegung& z, const QString& wort) {
     if (!z.rein.isEmpty()) {
         // A dash standing alone stays at the end of the line before it.
@@ -68,23 +126,22 @@ void wortAnfuegen(Zerlegung& z, const QString& wort) {
             z.stellen.push_back({int(z.rein.size()), int(z.rein.size()) + 1, false, 0});
         z.rein += u' ';
     }
-    int stueckAnfang = int(z.rein.size());
-    for (qsizetype k = 0; k < wort.size(); ++k) {
-        if (istMarke(wort[k])) {
-            if (markeFehlplatziert(wort, k)) {
-                if (!z.schlechteMarken.contains(wort))
-                    z.schlechteMarken << wort;
-                continue;
-            }
-            const int hier = int(z.rein.size());
+    const auto [rein, marken, fehlplatziert] = wortLesen(wort);
+    if (fehlplatziert && !z.schlechteMarken.contains(wort))
+        z.schlechteMarken << wort;
+    const QList<int> teilbar = trennstellen(rein, marken);
+    const int basis = int(z.rein.size());
+    int stueckAnfang = basis;
+    for (qsizetype k = 0; k < rein.size(); ++k) {
+        if (teilbar.contains(int(k))) {
+            const int hier = basis + int(k);
             // Room for the "-" counts towards the piece.
             stueckMerken(z, wort, stueckAnfang, hier + 1);
             z.stellen.push_back({hier, hier, true, strafeTrennung});
             stueckAnfang = hier;
-            continue;
         }
-        z.rein += wort[k];
-        if (istBindestrichImWort(wort, k)) {
+        z.rein += rein[k];
+        if (istBindestrichImWort(rein, k)) {
             const int hier = int(z.rein.size());
             stueckMerken(z, wort, stueckAnfang, hier);
             z.stellen.push_back({hier, hier, false, strafeBindestrich});
@@ -127,36 +184,60 @@ double zeilenkosten(const Zerlegung& z, int a, int b, int laenge, int W, bool le
         const double ueber = (anteil - lockerAb) / (1 - lockerAb);
         k += strafeLocker * ueber * ueber;
     }
-    if (sa.strafe > 0 && sb.strafe > 0)
-        k += strafeFolge;
     return k;
 }
 
-// kosten[j][b]: cheapest setting of j lines, the j-th ending at place b;
-// vorher[j][b]: the place where that line begins.
+// A line that ends at this place ends in a "-": a division or a compound's hyphen.
+bool geteilt(const Stelle& s) {
+    return s.strafe > 0;
+}
+
+// For every number j of lines, every place b and every count f of divided lines
+// in a row that the j-th line closes (0 when it ends between words):
+// kosten[j][b][f], the cheapest setting, and vorher[j][b][f], where its last
+// line begins (place and count there).
 struct Umbruchplan {
-    std::vector<std::vector<double>> kosten;
-    std::vector<std::vector<int>> vorher;
+    using Folgen = std::array<double, hoechstensGetrennteZeilen + 1>;
+    using Anfaenge = std::array<std::pair<int, int>, hoechstensGetrennteZeilen + 1>;
+    std::vector<std::vector<Folgen>> kosten;
+    std::vector<std::vector<Anfaenge>> vorher;
+
+    double guenstigste(int j, int b) const {
+        return *std::min_element(kosten[j][b].begin(), kosten[j][b].end());
+    }
 };
 
 Umbruchplan umbruchRechnen(const Zerlegung& z, int anzahl, int W) {
     const int m = int(z.stellen.size());
-    Umbruchplan p{std::vector<std::vector<double>>(anzahl + 1, std::vector<double>(m, unendlich)),
-                  std::vector<std::vector<int>>(anzahl + 1, std::vector<int>(m, -1))};
-    p.kosten[0][0] = 0;
+    Umbruchplan::Folgen keine;
+    keine.fill(unendlich);
+    Umbruchplan::Anfaenge ohne;
+    ohne.fill({-1, 0});
+    Umbruchplan p{std::vector(anzahl + 1, std::vector(m, keine)),
+                  std::vector(anzahl + 1, std::vector(m, ohne))};
+    p.kosten[0][0][0] = 0;
     for (int j = 1; j <= anzahl; ++j) {
         for (int b = 1; b < m; ++b) {
+            const bool teilt = geteilt(z.stellen[b]);
             for (int a = b - 1; a >= 0; --a) {
                 const int laenge = zeilenlaenge(z, a, b);
                 if (laenge > W)
                     break; // earlier places only make the line longer
-                if (laenge <= 0 || p.kosten[j - 1][a] == unendlich)
+                if (laenge <= 0)
                     continue;
-                const double summe =
-                    p.kosten[j - 1][a] + zeilenkosten(z, a, b, laenge, W, b == m - 1);
-                if (summe < p.kosten[j][b]) {
-                    p.kosten[j][b] = summe;
-                    p.vorher[j][b] = a;
+                double zeile = unendlich;
+                for (int f = 0; f <= hoechstensGetrennteZeilen; ++f) {
+                    const int neu = teilt ? f + 1 : 0;
+                    if (p.kosten[j - 1][a][f] == unendlich || neu > hoechstensGetrennteZeilen)
+                        continue;
+                    if (zeile == unendlich)
+                        zeile = zeilenkosten(z, a, b, laenge, W, b == m - 1);
+                    const double summe =
+                        p.kosten[j - 1][a][f] + zeile + (teilt && f > 0 ? strafeFolge : 0);
+                    if (summe < p.kosten[j][b][neu]) {
+                        p.kosten[j][b][neu] = summe;
+                        p.vorher[j][b][neu] = {a, f};
+                    }
                 }
             }
         }
@@ -171,14 +252,14 @@ void fehlschlagErklaeren(const Zerlegung& z, const Umbruchplan& p, int anzahl, i
     const int laenge = int(z.rein.size());
     // Too short if the whole text already fits into fewer lines.
     for (int j = 1; j < anzahl; ++j)
-        if (p.kosten[j][endIndex] != unendlich) {
+        if (p.guenstigste(j, endIndex) != unendlich) {
             erg.abweichung = -((anzahl - 1) * (W + 1) + 1 - laenge);
             return;
         }
     // Too long if every justified start leaves more than a line for the last one.
     int rest = std::numeric_limits<int>::max();
     for (int b = 0; b < endIndex; ++b)
-        if (p.kosten[anzahl - 1][b] != unendlich)
+        if (p.guenstigste(anzahl - 1, b) != unendlich)
             rest = std::min(rest, laenge - z.stellen[b].anfang);
     if (rest != std::numeric_limits<int>::max() && rest > W) {
         erg.abweichung = rest - W;
@@ -219,13 +300,14 @@ QString ausschliessen(const QString& zeile, int W) {
     return neu;
 }
 
-QStringList zeilenBauen(const Zerlegung& z, const Umbruchplan& p, int anzahl, int W) {
+void zeilenBauen(const Zerlegung& z, const Umbruchplan& p, int anzahl, int W, AbsatzSatz& erg) {
     std::vector<int> ende(anzahl + 1);
     ende[anzahl] = int(z.stellen.size()) - 1;
+    const auto& letzte = p.kosten[anzahl][ende[anzahl]];
+    int folge = int(std::min_element(letzte.begin(), letzte.end()) - letzte.begin());
     for (int j = anzahl; j >= 1; --j)
-        ende[j - 1] = p.vorher[j][ende[j]];
+        std::tie(ende[j - 1], folge) = p.vorher[j][ende[j]][folge];
 
-    QStringList zeilen;
     for (int j = 1; j <= anzahl; ++j) {
         const Stelle& sa = z.stellen[ende[j - 1]];
         const Stelle& sb = z.stellen[ende[j]];
@@ -233,10 +315,10 @@ QStringList zeilenBauen(const Zerlegung& z, const Umbruchplan& p, int anzahl, in
         if (sb.trennstrich)
             zeile += u'-';
         zeile = j < anzahl ? ausschliessen(zeile, W) : zeile.leftJustified(W, u' ');
+        erg.lockerheiten << lockerheit(zeile);
         zeile.replace(geschuetztesLeerzeichen, u' ');
-        zeilen << zeile;
+        erg.zeilen << zeile;
     }
-    return zeilen;
 }
 
 } // namespace
@@ -254,6 +336,15 @@ double lockerheit(const QString& zeile) {
     return luecken > 0 ? double(breite) / luecken : 0;
 }
 
+QString trennstellenZeigen(const QString& wort) {
+    const Wort w = wortLesen(wort);
+    QString gezeigt = w.rein;
+    const QList<int> stellen = trennstellen(w.rein, w.marken);
+    for (auto k = stellen.crbegin(); k != stellen.crend(); ++k)
+        gezeigt.insert(*k, u'|');
+    return gezeigt;
+}
+
 AbsatzSatz absatzSetzen(const QString& text, int anzahl, int breite) {
     AbsatzSatz erg;
     const Zerlegung z = zerlegen(text);
@@ -267,10 +358,10 @@ AbsatzSatz absatzSetzen(const QString& text, int anzahl, int breite) {
         return erg;
     }
     const Umbruchplan p = umbruchRechnen(z, anzahl, breite);
-    if (p.kosten[anzahl].back() == unendlich)
+    if (p.guenstigste(anzahl, int(z.stellen.size()) - 1) == unendlich)
         fehlschlagErklaeren(z, p, anzahl, breite, erg);
     else
-        erg.zeilen = zeilenBauen(z, p, anzahl, breite);
+        zeilenBauen(z, p, anzahl, breite, erg);
     return erg;
 }
 

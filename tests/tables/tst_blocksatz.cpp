@@ -23,6 +23,9 @@ private slots:
     void absatzPasstNicht();
     void wortWirdGetrennt_data();
     void wortWirdGetrennt();
+    void trennregel_data();
+    void trennregel();
+    void hoechstensZweiGetrennteZeilen();
     void lockerheitEinerZeile_data();
     void lockerheitEinerZeile();
     void trennstelleVerteiltAbstaende_data();
@@ -166,6 +169,52 @@ void TestBlocksatz::wortWirdGetrennt() {
     QCOMPARE(s.zeilen, erwartet);
 }
 
+void TestBlocksatz::trennregel_data() {
+    QTest::addColumn<QString>("geschrieben");
+    QTest::addColumn<QString>("trennbar");
+
+    // Compounds: divided at the joint only, whatever syllables the author marked.
+    QTest::newRow("Redegewandtheit") << u"Re~de~ge~wandt~heit"_qs << u"Rede|gewandtheit"_qs;
+    QTest::newRow("Tatsachensinn") << u"Tat~sa~chen~sinn"_qs << u"Tatsachen|sinn"_qs;
+    QTest::newRow("Gleichgewicht") << u"Gleich~ge~wicht"_qs << u"Gleich|gewicht"_qs;
+    QTest::newRow("Zusammenhänge") << u"Zu~sam~men~hän~ge"_qs << u"Zusammen|hänge"_qs;
+    QTest::newRow("Wissenschaft, inflected") << u"Wis~sen~schaf~ten"_qs << u"Wissen|schaften"_qs;
+    QTest::newRow("Schriftstellerei") << u"Schrift~stel~le~rei"_qs << u"Schrift|stellerei"_qs;
+    QTest::newRow("rechthaberisch, small letter")
+        << u"recht~ha~be~risch"_qs << u"recht|haberisch"_qs;
+    QTest::newRow("Einfühlungsvermögen, two joints")
+        << u"Ein~füh~lungs~ver~mö~gen"_qs << u"Ein|fühlungs|vermögen"_qs;
+    QTest::newRow("joint without a marker") << u"Gleichgewicht,"_qs << u"Gleich|gewicht,"_qs;
+    QTest::newRow("marks before a known compound stay")
+        << u"Un~gleich~ge~wicht"_qs << u"Un|gleich|gewicht"_qs;
+    // Short words and short rests.
+    QTest::newRow("einen") << u"ei~nen"_qs << u"einen"_qs;
+    QTest::newRow("Unter") << u"Un~ter"_qs << u"Unter"_qs;
+    QTest::newRow("jeder,") << u"je~der,"_qs << u"jeder,"_qs;
+    QTest::newRow("werden: six letters") << u"wer~den"_qs << u"werden"_qs;
+    QTest::newRow("inneren: seven letters") << u"in~ne~ren"_qs << u"in|ne|ren"_qs;
+    QTest::newRow("no rest of two letters") << u"Ge~heim~nis~se"_qs << u"Ge|heim|nisse"_qs;
+    QTest::newRow("ordinary word") << u"Ver~ant~wor~tung"_qs << u"Ver|ant|wor|tung"_qs;
+    QTest::newRow("hyphenated: the part counts")
+        << u"Runen-Ent~spre~chung"_qs << u"Runen-Ent|spre|chung"_qs;
+    QTest::newRow("hyphenated: short part") << u"Tarot-Ab~bild"_qs << u"Tarot-Abbild"_qs;
+}
+
+void TestBlocksatz::trennregel() {
+    QFETCH(QString, geschrieben);
+    QFETCH(QString, trennbar);
+
+    QCOMPARE(satz::trennstellenZeigen(geschrieben), trennbar);
+}
+
+// Set as before, these six lines of 18 would end in three divisions in a row;
+// the typesetter refuses rather than stack them.
+void TestBlocksatz::hoechstensZweiGetrennteZeilen() {
+    const QString text = u"Die Ver~ant~wor~tung für Ent~schei~dun~gen ver~langt Ge~las~sen~heit, "
+                         "Be~harr~lich~keit und auch Zu~ver~läs~sig~keit."_qs;
+    QVERIFY(!satz::absatzSetzen(text, 6, 18).gelungen());
+}
+
 void TestBlocksatz::lockerheitEinerZeile_data() {
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<double>("anteil");
@@ -174,6 +223,11 @@ void TestBlocksatz::lockerheitEinerZeile_data() {
     QTest::newRow("einer von vier doppelt") << QStringLiteral("Er  hat Mut und Witz.") << 0.25;
     QTest::newRow("letzte Zeile mit Fuellblanks") << QStringLiteral("Ende gut.       ") << 0.0;
     QTest::newRow("ohne Abstand") << QStringLiteral("Wort") << 0.0;
+    // The protected blanks of a fixed opener never widen and do not count.
+    QTest::newRow("fester Absatzanfang zaehlt nicht")
+        << QStringLiteral("Die\u00a0Vokalschwingung\u00a0»3«  enthüllt  das  Verlangen  nach  "
+                          "einem")
+        << 1.0;
 }
 
 void TestBlocksatz::lockerheitEinerZeile() {
