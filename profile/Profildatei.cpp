@@ -4,8 +4,10 @@
 #include "engine/Regeln.h"
 
 #include <QLocale>
+#include <QStringDecoder>
 #include <QStringView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -192,22 +194,54 @@ std::optional<QByteArray> Profil_schreiben(const Profil& p) {
 
 namespace {
 
-// Reads the fields of a profile from its first bytes, one at a time.
+// A leading UTF-8 byte-order mark, as some editors write it.
+constexpr char Bytemarke[] = "\xEF\xBB\xBF";
+
+// Whether the bytes are UTF-8 text: every byte from 0x80 up in a well-formed sequence.
+bool Utf8(QByteArrayView bytes) {
+    QStringDecoder pruefer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = pruefer.decode(bytes);
+    return !pruefer.hasError() && !text.contains(QChar::ReplacementCharacter);
+}
+
+// Reads the fields of a profile from its first bytes, one at a time, then decodes them:
+// as UTF-8 when every field is UTF-8 text and one of them holds a character beyond ASCII,
+// otherwise as Windows-1252, the form Ziru writes.
 class Profilleser {
 public:
     explicit Profilleser(QByteArrayView bytes)
-        : m_bytes(bytes.first(qMin(bytes.size(), Profilgroesse_max))) {}
+        : m_bytes(bytes.first(qMin(bytes.size(), Profilgroesse_max))) {
+        if (m_bytes.startsWith(QByteArrayView(Bytemarke)))
+            m_i = m_zeilenanfang = 3;
+    }
 
     std::optional<QStringList> felder() {
-        QStringList felder;
-        while (felder.size() < Profilfeldzahl && m_i < m_bytes.size()) {
-            const std::optional<QString> feld = naechstesFeld();
-            if (!feld)
+        while (m_felder.size() < Profilfeldzahl && m_i < m_bytes.size()) {
+            if (!naechstesFeld())
                 return std::nullopt;
-            felder << *feld;
         }
-        if (felder.size() < Profilfeldzahl)
+        if (m_felder.size() < Profilfeldzahl)
             return std::nullopt;
+        // Decided by the texts a save writes back unchanged (name, initials, day, year), so
+        // that a profile read and saved again reads back the same. Each field on its own:
+        // a sequence must not run from one field into the next.
+        const QByteArrayView texte[] = {m_felder[0], m_felder[1], m_felder[2], m_felder[4]};
+        const auto hoch = [](QByteArrayView feld) {
+            return std::any_of(feld.cbegin(), feld.cend(),
+                               [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+        };
+        const bool utf8 = std::all_of(std::cbegin(texte), std::cend(texte), Utf8) &&
+                          std::any_of(std::cbegin(texte), std::cend(texte), hoch);
+        QStringList felder;
+        for (const QByteArrayView feld : std::as_const(m_felder)) {
+            const std::optional<QString> text = utf8 ? Utf8_Text(feld) : Windows1252_Text(feld);
+            if (!text)
+                return std::nullopt;
+            felder << *text;
+        }
+        for (const QByteArrayView rest : std::as_const(m_reste))
+            if (!(utf8 ? Utf8_Text(rest) : Windows1252_Text(rest)))
+                return std::nullopt;
         return felder;
     }
 
@@ -215,18 +249,7 @@ private:
     bool am(char c) const { return m_i < m_bytes.size() && m_bytes[m_i] == c; }
     bool amFeldende() const { return m_i >= m_bytes.size() || am(',') || am('\r') || am('\n'); }
 
-    // Every byte read must be text: no control character but the line ends, and none
-    // of the five bytes the code page leaves unused.
-    bool lesbar(QByteArrayView teil) const {
-        for (const char b : teil) {
-            const auto u = static_cast<unsigned char>(b);
-            if (u < 0x20 || u == 0x7F || !Windows1252_Zeichen(u))
-                return false;
-        }
-        return true;
-    }
-
-    std::optional<QString> naechstesFeld() {
+    bool naechstesFeld() {
         while (am(' '))
             ++m_i;
         QByteArrayView feld;
@@ -235,13 +258,12 @@ private:
             while (m_i < m_bytes.size() && !am('"') && !am('\r') && !am('\n'))
                 ++m_i;
             if (!am('"')) // a quoted field ends on its own line
-                return std::nullopt;
+                return false;
             feld = m_bytes.sliced(anfang, m_i - anfang);
             const qsizetype rest = ++m_i;
             while (!amFeldende())
                 ++m_i;
-            if (!lesbar(m_bytes.sliced(rest, m_i - rest)))
-                return std::nullopt;
+            m_reste << m_bytes.sliced(rest, m_i - rest);
         } else {
             const qsizetype anfang = m_i;
             while (!amFeldende())
@@ -250,11 +272,11 @@ private:
             while (feld.endsWith(' '))
                 feld.chop(1);
         }
-        if (feld.size() > Namenslaenge_max || !lesbar(feld) ||
-            m_i - m_zeilenanfang > Profilzeile_max)
-            return std::nullopt;
+        if (feld.size() > Namenslaenge_max || m_i - m_zeilenanfang > Profilzeile_max)
+            return false;
+        m_felder << feld;
         trennerUeberspringen();
-        return Text(feld);
+        return true;
     }
 
     void trennerUeberspringen() {
@@ -269,17 +291,36 @@ private:
         m_zeilenanfang = m_i;
     }
 
-    static QString Text(QByteArrayView bytes) {
+    // Every character read must be text: no control character but the line ends, and
+    // none of the five bytes Windows-1252 leaves unused.
+    static std::optional<QString> Windows1252_Text(QByteArrayView bytes) {
         QString text;
         text.reserve(bytes.size());
-        for (const char b : bytes)
-            text += QChar(Windows1252_Zeichen(static_cast<unsigned char>(b)));
+        for (const char b : bytes) {
+            const auto u = static_cast<unsigned char>(b);
+            if (u < 0x20 || u == 0x7F || !Windows1252_Zeichen(u))
+                return std::nullopt;
+            text += QChar(Windows1252_Zeichen(u));
+        }
+        return text;
+    }
+
+    // Composed, as text typed into a box is: a decomposed "ü" is the one letter.
+    static std::optional<QString> Utf8_Text(QByteArrayView bytes) {
+        const QString text = QString::fromUtf8(bytes).normalized(QString::NormalizationForm_C);
+        if (text.size() > Namenslaenge_max)
+            return std::nullopt;
+        for (const char32_t c : QStringView(text).toUcs4())
+            if (steuerzeichen(c))
+                return std::nullopt;
         return text;
     }
 
     QByteArrayView m_bytes;
     qsizetype m_i = 0;
     qsizetype m_zeilenanfang = 0;
+    QList<QByteArrayView> m_felder;
+    QList<QByteArrayView> m_reste; // what follows a closing quote on its line
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The profile file: 13 quoted fields, one a line, CR LF, Windows-1252.
+// The profile file: 13 quoted fields, one a line, CR LF, Windows-1252 (UTF-8 is read too).
 //
 //   Profil --Profil_pruefen--> storable? --Profil_schreiben--> bytes
 //   bytes --Profilfelder_lesen--> 13 texts --Profil_aus_Feldern--> Profil
@@ -52,7 +52,9 @@ std::optional<QByteArray> Profil_schreiben(const Profil& profil);
 // The first 13 fields of a profile file. Nothing when it has fewer, when a quoted field
 // does not close on its line, when a line or a field is longer than a profile's can be,
 // or when the bytes read hold a control character other than the line ends. Bytes after
-// the 13th field's line end are not looked at.
+// the 13th field's line end are not looked at. A leading UTF-8 byte-order mark is passed
+// over; fields that are UTF-8 text with a character beyond ASCII, as other programs write
+// them, are read as UTF-8, all others as Windows-1252.
 std::optional<QStringList> Profilfelder_lesen(const QByteArray& inhalt);
 
 // The profile the fields describe; nothing when the month is outside 0..12 or a choice

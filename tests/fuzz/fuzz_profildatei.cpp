@@ -3,8 +3,14 @@
 // Reading never takes more than a profile can hold, and what it gives back is text a
 // profile may hold. A profile that was read and can be written again reads back as the
 // same profile, in the same bytes. A name that can be saved reads back as the name, in
-// its composed form; one that cannot is refused with a message.
+// its composed form; one that cannot is refused with a message. The one exception: texts
+// whose Windows-1252 bytes happen to form UTF-8 beyond ASCII are read back as UTF-8, as a
+// profile from another program is (a name typed "Ã¼" comes back as "ü").
 #include "profile/Profildatei.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +20,24 @@ namespace {
 void pruefen(bool bedingung) {
     if (!bedingung)
         std::abort();
+}
+
+// Whether the texts a save writes (name, initials, day, year) read back as UTF-8.
+bool alsUtf8Gelesen(const Profil& p) {
+    bool hoch = false;
+    for (const QString* text : {&p.name, &p.initialen, &p.tag, &p.jahr}) {
+        QByteArray bytes;
+        for (const char32_t c :
+             QStringView(text->normalized(QString::NormalizationForm_C)).toUcs4())
+            bytes += Windows1252_Byte(c).value_or('?');
+        QStringDecoder pruefer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString gelesen = pruefer.decode(bytes);
+        if (pruefer.hasError() || gelesen.contains(QChar::ReplacementCharacter))
+            return false;
+        hoch = hoch || std::any_of(bytes.cbegin(), bytes.cend(),
+                                   [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    }
+    return hoch;
 }
 
 void Datei_lesen(const QByteArray& bytes) {
@@ -36,6 +60,8 @@ void Datei_lesen(const QByteArray& bytes) {
     }
     const std::optional<QStringList> wieder = Profilfelder_lesen(*neu);
     pruefen(wieder.has_value());
+    if (alsUtf8Gelesen(*profil))
+        return;
     const std::optional<Profil> zurueck = Profil_aus_Feldern(*wieder);
     pruefen(zurueck == profil);
     pruefen(Profil_schreiben(*zurueck) == neu);
@@ -57,7 +83,8 @@ void Namen_speichern(const std::uint8_t* daten, std::size_t groesse) {
     pruefen(bytes->size() <= Profilgroesse_max);
     const std::optional<QStringList> felder = Profilfelder_lesen(*bytes);
     pruefen(felder.has_value());
-    pruefen(felder->at(0) == name.normalized(QString::NormalizationForm_C));
+    pruefen(alsUtf8Gelesen(profil) ||
+            felder->at(0) == name.normalized(QString::NormalizationForm_C));
 }
 
 } // namespace

@@ -911,6 +911,35 @@ void tst_Gesamtfenster::laden_data() {
     zeilen[0] = QByteArray("\"Anna\0\"", 7);
     QTest::newRow("NUL im Namen: nichts geändert")
         << Datei(zeilen) << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs << u"--------"_qs;
+    // Encodings: what Ziru writes, and what other programs write.
+    const QByteArray bytemarke = "\xEF\xBB\xBF";
+    const QList<std::pair<const char*, QByteArray>> kodierungen = {
+        {"Windows-1252: Jürgen Müller", "\"J\xFCrgen M\xFCller\""},
+        {"UTF-8: Jürgen Müller", "\"J\xC3\xBCrgen M\xC3\xBCller\""},
+    };
+    for (const auto& [name, zeile] : kodierungen) {
+        zeilen = Beispielzeilen;
+        zeilen[0] = zeile;
+        QTest::newRow(name) << Datei(zeilen) << false << u"Jürgen Müller"_qs << u"7"_qs << 2
+                            << u"1968"_qs << u"11000010"_qs;
+        QTest::addRow("%s, mit Bytemarke", name)
+            << bytemarke + Datei(zeilen) << false << u"Jürgen Müller"_qs << u"7"_qs << 2
+            << u"1968"_qs << u"11000010"_qs;
+    }
+    QTest::newRow("Bytemarke vor reinem ASCII")
+        << bytemarke + Datei(Beispielzeilen) << false << u"Anna Beispiel"_qs << u"7"_qs << 2
+        << u"1968"_qs << u"11000010"_qs;
+    zeilen = Beispielzeilen;
+    zeilen[0] = "\"\xC5\x81ukasz\"";
+    QTest::newRow("UTF-8 mit Ł, das erst das Speichern ablehnt")
+        << Datei(zeilen) << false << u"Łukasz"_qs << u"7"_qs << 2 << u"1968"_qs << u"11000010"_qs;
+    zeilen[0] = "\"J\xC3\xBCrgen M\xFCller\"";
+    QTest::newRow("gemischt: kein UTF-8, also Windows-1252")
+        << Datei(zeilen) << false << u"JÃ¼rgen Müller"_qs << u"7"_qs << 2 << u"1968"_qs
+        << u"11000010"_qs;
+    zeilen[0] = "\"Anna\xC2\x85\"";
+    QTest::newRow("UTF-8 mit Steuerzeichen U+0085: nichts geändert")
+        << Datei(zeilen) << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs << u"--------"_qs;
     QByteArray langerText;
     for (int i = 0; i < 100'000; ++i)
         langerText += "\"Noch eine Zeile, die niemand liest\"\r\n";
