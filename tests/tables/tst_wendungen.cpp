@@ -122,6 +122,12 @@ void tst_Wendungen::hoechstensEinDrittel_data() {
                        u"Insgeheim träumt dieser Mensch davon, etwas zu gründen."_qs,
                        u"Von Herzen ersehnt dieser Mensch eine gerechtere Welt."_qs,
                        u"Am meisten wünscht sich dieser Mensch eine Familie."_qs};
+    QTest::newRow("vowels: he hopes or dreams (Er hofft / Er träumt)")
+        << Tabelle::Vokale << Stelle::ganzerEintrag
+        << u"(^|[.;:!?] )Er (hofft|erhofft|träumt|sehnt sich|wünscht sich|ersehnt)\\b"_qs
+        << QStringList{u"Er hofft auf Verständnis ohne viele Worte."_qs,
+                       u"Er möchte etwas aufbauen. Er träumt von einem eigenen Haus."_qs,
+                       u"Er sehnt sich danach, fremde Länder zu sehen."_qs};
 }
 
 void tst_Wendungen::hoechstensEinDrittel() {
