@@ -10,7 +10,11 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTreeView>
+#include <QUrl>
+
+#include <array>
 
 #include <cerrno>
 
@@ -98,6 +102,13 @@ QString Standarddialog(const Dateidialogwunsch& wunsch) {
         Hilfeseite_setzen(&dialog, wunsch.hilfeseite);
     dialog.setWindowTitle(wunsch.titel);
     dialog.setDirectory(wunsch.ordner);
+    QList<QUrl> orte = dialog.sidebarUrls();
+    for (const QString& ort : wunsch.orte) {
+        const QUrl url = QUrl::fromLocalFile(ort);
+        if (!orte.contains(url))
+            orte << url;
+    }
+    dialog.setSidebarUrls(orte);
     dialog.setNameFilters(wunsch.namensfilter);
     if (!wunsch.namensfilter.isEmpty())
         dialog.selectNameFilter(wunsch.namensfilter.first());
@@ -135,7 +146,8 @@ Dateiauswahl& ersatz() {
     return auswahl;
 }
 
-QString auswaehlen(const Dateidialogwunsch& wunsch) {
+QString auswaehlen(Dateidialogwunsch wunsch) {
+    wunsch.orte = Dialogorte();
     return ersatz() ? ersatz()(wunsch) : Standarddialog(wunsch);
 }
 
@@ -177,7 +189,39 @@ QString mitSchraegstrich(const QString& ordner) {
     return ordner.endsWith(u'/') ? ordner : ordner + u'/';
 }
 
+// One folder per kind of file, for the run.
+QString& gemerkterOrdner(Dateiart art) {
+    static std::array<QString, 3> ordner;
+    return ordner.at(static_cast<std::size_t>(art));
+}
+
 } // namespace
+
+QString Dialogordner(Dateiart art, const QString& sonst) {
+    const QString& gemerkt = gemerkterOrdner(art);
+    if (!gemerkt.isEmpty() && QFileInfo(gemerkt).isDir())
+        return gemerkt;
+    return mitSchraegstrich(sonst.isEmpty() ? QDir::currentPath() : sonst);
+}
+
+void Dialogordner_merken(Dateiart art, const QString& ordner) {
+    if (!ordner.isEmpty())
+        gemerkterOrdner(art) = mitSchraegstrich(QFileInfo(ordner).absoluteFilePath());
+}
+
+QStringList Dialogorte() {
+    QStringList orte;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString eigener = QDir(dokumente).filePath(QStringLiteral("Ziru"));
+    if (!dokumente.isEmpty() && QFileInfo(eigener).isDir())
+        orte << eigener;
+    const QString frueher =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("ziru"));
+    if (!QDir(frueher).entryList({QStringLiteral("*.zru")}, QDir::Files).isEmpty())
+        orte << frueher;
+    return orte;
+}
 
 QStringList Namensfilter(const QString& filter) {
     const QStringList teile = filter.split(u'|');

@@ -28,6 +28,7 @@ struct Dateidialogwunsch {
     QString endung;           // added to a typed name without extension
     qint16 modus = Modus_oeffnen;
     QString hilfeseite; // what F1 shows in the dialog; empty: the owner's page
+    QStringList orte;   // folders listed as places beside the usual ones
 };
 
 // Shows a dialog and returns the chosen full path, or "" when it was cancelled.
@@ -62,6 +63,20 @@ QString Zieldatei_waehlen(Dateidialogwunsch wunsch);
 // "label|pattern|label|pattern" as name filters "label (pattern)". Patterns
 // separated by ";" are listed with blanks, and "*.*" means every file.
 QStringList Namensfilter(const QString& filter);
+
+// The kinds of file the dialogs choose. Within a run each kind's dialog opens where the
+// last one of its kind saved or loaded.
+enum class Dateiart { Profil, Ausdruck, Gesamtdokument };
+
+// The folder where the last dialog of `art` saved or loaded, else `sonst`, else the working
+// directory. With a trailing "/".
+QString Dialogordner(Dateiart art, const QString& sonst = QString());
+void Dialogordner_merken(Dateiart art, const QString& ordner);
+
+// The places every dialog lists besides the usual ones: the user's profile folder in the
+// documents folder, and the folder where earlier versions kept the profiles, while it still
+// holds some, so that nothing has to be moved to stay reachable.
+QStringList Dialogorte();
 
 // Tests put their own choice in place of the dialog; an empty function brings
 // back the real one.

@@ -90,5 +90,4 @@ private:
     QPushButton* Command4 = nullptr;
 
     bool m_eingabefehler = false;
-    QString m_ordner; // where the file dialogs start
 };

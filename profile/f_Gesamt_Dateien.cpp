@@ -48,8 +48,6 @@ void Dateifehler(QWidget* eltern, const QString& text) {
 } // namespace
 
 void f_Gesamt::default_load() {
-    const QString hier = QDir::currentPath();
-    m_ordner = hier.endsWith(u'/') ? hier : hier + u'/';
     // No start profile, or a folder of that name: nothing to load, nothing to say. A pipe
     // or a device of that name is told, never waited on.
     const int art = Dateiart_pruefen(Startprofil);
@@ -59,12 +57,14 @@ void f_Gesamt::default_load() {
 }
 
 void f_Gesamt::Command1_Click() {
+    QString ordner = Dialogordner(Dateiart::Profil);
     const QString datei =
-        Datei_oeffnen_Dialog(this, QStringLiteral("Datei öffnen"), m_ordner, QString(),
+        Datei_oeffnen_Dialog(this, QStringLiteral("Datei öffnen"), ordner, QString(),
                              QStringLiteral("Ziru-Dateien|*.zru|Ziru-Dateien|*.zru"), Endung);
     if (datei.isEmpty())
         return;
-    const QString pfad = QDir(m_ordner).absoluteFilePath(datei);
+    Dialogordner_merken(Dateiart::Profil, ordner);
+    const QString pfad = QDir(ordner).absoluteFilePath(datei);
     if (profilLaden(pfad, QStringLiteral("Möglicherweise keine Ziru-Datei!")))
         Zuletzt_merken(pfad);
 }
@@ -80,7 +80,7 @@ bool f_Gesamt::Profil_oeffnen(const QString& pfad) {
         return false;
     // The dialogs follow to where this profile came from; the working folder, where
     // "Start.zru" is looked for, stays.
-    m_ordner = datei.absolutePath() + u'/';
+    Dialogordner_merken(Dateiart::Profil, datei.absolutePath());
     Zuletzt_merken(datei.absoluteFilePath());
     return true;
 }
@@ -94,11 +94,14 @@ void f_Gesamt::Command2_Click() {
     const std::optional<QByteArray> inhalt = Profil_schreiben(daten);
     if (!inhalt)
         return;
+    QString ordner = Dialogordner(Dateiart::Profil);
     const QString datei =
-        Datei_speichern_Dialog(this, QStringLiteral("Datei speichern"), m_ordner, QString(),
+        Datei_speichern_Dialog(this, QStringLiteral("Datei speichern"), ordner, QString(),
                                QStringLiteral("Ziru-Dateien|*.zru|Ziru-Dateien|*.*"), Endung);
-    if (!datei.isEmpty())
-        profilSchreiben(QDir(m_ordner).absoluteFilePath(datei), *inhalt);
+    if (datei.isEmpty())
+        return;
+    Dialogordner_merken(Dateiart::Profil, ordner);
+    profilSchreiben(QDir(ordner).absoluteFilePath(datei), *inhalt);
 }
 
 // No more than a profile can be is read, and all of it is checked before anything is

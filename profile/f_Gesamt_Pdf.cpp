@@ -77,13 +77,14 @@ void f_Gesamt::Gesamtdeutung_als_PDF() {
     // The dialog moves the working directory to the chosen folder; the profile files'
     // folder and the place of "Start.zru" stay where they were.
     const QString arbeitsordner = QDir::currentPath();
-    QString ordner = m_ordner;
+    QString ordner = Dialogordner(Dateiart::Gesamtdokument, Dialogordner(Dateiart::Profil));
     const QString name = Datei_speichern_Dialog(
         this, QStringLiteral("Gesamtdeutung als PDF-Datei speichern"), ordner,
         Vorgeschlagener_Name(daten.name), QStringLiteral("PDF-Dateien|*.pdf"), Pdfendung,
         QStringLiteral("gesamtdeutung_pdf.html#menue"));
     if (name.isEmpty())
         return;
+    Dialogordner_merken(Dateiart::Gesamtdokument, ordner);
     QString pfad = QDir(ordner).absoluteFilePath(name);
     QDir::setCurrent(arbeitsordner);
     if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {

@@ -46,8 +46,6 @@ f_Partnervergleich::f_Partnervergleich(QWidget* eltern)
     setWindowTitle(QStringLiteral("Der Partnervergleich"));
     setFont(Fensterschrift(8.25));
     Hilfeseite_setzen(this, QStringLiteral("partnervergleich.html"));
-    const QString hier = QDir::currentPath();
-    m_ordner = hier.endsWith(u'/') ? hier : hier + u'/';
     steuerelementeAnlegen();
     anordnen();
     tabfolgeSetzen();
@@ -177,13 +175,15 @@ void f_Partnervergleich::vergleichen() {
 
 // Only a file read whole and found sound changes the side.
 void f_Partnervergleich::laden(int seite) {
+    QString ordner = Dialogordner(Dateiart::Profil);
     const QString datei = Datei_oeffnen_Dialog(
-        this, QStringLiteral("Datei öffnen"), m_ordner, QString(),
+        this, QStringLiteral("Datei öffnen"), ordner, QString(),
         QStringLiteral("Ziru-Dateien|*.zru|Ziru-Dateien|*.zru"), QStringLiteral("zru"));
     if (datei.isEmpty())
         return;
+    Dialogordner_merken(Dateiart::Profil, ordner);
     // Only the name and the date of birth are taken; the rest of the file is not needed.
-    const QString pfad = QDir(m_ordner).absoluteFilePath(datei);
+    const QString pfad = QDir(ordner).absoluteFilePath(datei);
     int fehler = 0;
     const std::optional<Profil> profil = Profildatei_lesen(pfad, fehler);
     if (!profil) {

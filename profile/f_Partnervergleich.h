@@ -62,5 +62,4 @@ private:
     QPushButton* m_schliessen = nullptr;
 
     QStringList m_zeilen;
-    QString m_ordner; // where the file dialog starts
 };

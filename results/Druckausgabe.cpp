@@ -105,17 +105,22 @@ void Als_Pdf_speichern(const QString& datei, const Druckvorgang& drucken, QWidge
                     .arg(QDir::toNativeSeparators(datei), Dateigrund_Text(fehler, datei)));
 }
 
-// The save dialog, pre-filled with `vorschlag`; asks before replacing a file.
+// The save dialog, pre-filled with `vorschlag`'s name, in the folder of the last printout
+// saved in this run, else in `vorschlag`'s folder; asks before replacing a file.
 QString Pdf_Datei_waehlen(QWidget* besitzer, const QString& vorschlag) {
     const QFileInfo datei(vorschlag);
-    return Zieldatei_waehlen({besitzer,
-                              QStringLiteral("Ausdruck als PDF-Datei speichern"),
-                              datei.absolutePath(),
-                              datei.fileName(),
-                              {QStringLiteral("PDF-Dateien (*.pdf)")},
-                              QStringLiteral("pdf"),
-                              Modus_speichern,
-                              QStringLiteral("drucken.html#pdf")});
+    const QString gewaehlt =
+        Zieldatei_waehlen({besitzer,
+                           QStringLiteral("Ausdruck als PDF-Datei speichern"),
+                           Dialogordner(Dateiart::Ausdruck, datei.absolutePath()),
+                           datei.fileName(),
+                           {QStringLiteral("PDF-Dateien (*.pdf)")},
+                           QStringLiteral("pdf"),
+                           Modus_speichern,
+                           QStringLiteral("drucken.html#pdf")});
+    if (!gewaehlt.isEmpty())
+        Dialogordner_merken(Dateiart::Ausdruck, QFileInfo(gewaehlt).absolutePath());
+    return gewaehlt;
 }
 
 // Asked only when there is no printer: the printout can go to a PDF file.
@@ -198,8 +203,8 @@ void Druckauftrag_ausfuehren(const Druckvorgang& drucken, QWidget* besitzer) {
             Meldung(besitzer, QStringLiteral("Der Ausdruck konnte nicht erstellt werden."));
         return;
     } else if (Pdf_statt_Drucker(besitzer)) {
-        datei =
-            Pdf_Datei_waehlen(besitzer, QDir::home().filePath(QStringLiteral("Ziru-Ausdruck.pdf")));
+        datei = Pdf_Datei_waehlen(besitzer,
+                                  QDir::current().filePath(QStringLiteral("Ziru-Ausdruck.pdf")));
     }
     if (!datei.isEmpty())
         Als_Pdf_speichern(datei, drucken, besitzer);

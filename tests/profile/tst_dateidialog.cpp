@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -123,6 +124,11 @@ private slots:
     void echterDialogNenntUnbrauchbareWahl();
     void echterDialogSchreibtKeineEinstellungen();
     void echterDialogZeigtDeutscheGroessenUndDaten();
+
+    void dialogordnerJeArt();
+    void orte_data();
+    void orte();
+    void echterDialogListetOrte();
 
 private:
     std::optional<QTemporaryDir> m_ordner;
@@ -474,6 +480,107 @@ void tst_Dateidialog::echterDialogZeigtDeutscheGroessenUndDaten() {
     QCOMPARE(groesse, u"81 Bytes"_qs);
     QCOMPARE(datum,
              QLocale(QLocale::German, QLocale::Germany).toString(geaendert, QLocale::ShortFormat));
+}
+
+// Each kind of file keeps the folder of its last dialog for the run; a folder removed since
+// is not offered again.
+void tst_Dateidialog::dialogordnerJeArt() {
+    const QString hier = QDir::currentPath();
+    QVERIFY(QDir().mkdir(u"Ausdrucke"_qs));
+    QCOMPARE(Dialogordner(Dateiart::Gesamtdokument), hier + u'/');
+    QCOMPARE(Dialogordner(Dateiart::Gesamtdokument, hier + u"/Daten"_qs), hier + u"/Daten/"_qs);
+    Dialogordner_merken(Dateiart::Profil, hier + u"/Daten"_qs);
+    Dialogordner_merken(Dateiart::Ausdruck, hier + u"/Ausdrucke/"_qs);
+    QVERIFY(QDir::setCurrent(u"/"_qs));
+    QCOMPARE(Dialogordner(Dateiart::Profil), hier + u"/Daten/"_qs);
+    QCOMPARE(Dialogordner(Dateiart::Ausdruck, hier + u"/Daten"_qs), hier + u"/Ausdrucke/"_qs);
+    QCOMPARE(Dialogordner(Dateiart::Gesamtdokument), u"/"_qs);
+    QVERIFY(QDir(hier).rmdir(u"Ausdrucke"_qs));
+    QCOMPARE(Dialogordner(Dateiart::Ausdruck, hier), hier + u'/');
+}
+
+void tst_Dateidialog::orte_data() {
+    QTest::addColumn<QStringList>("frueher");  // files in the earlier folder; none: no folder
+    QTest::addColumn<bool>("profilordner");    // "Ziru" exists in the documents folder
+    QTest::addColumn<QStringList>("erwartet"); // relative to the test's home folder
+
+    const QString alt = u".local/share/ziru"_qs;
+    const QString neu = u"Dokumente/Ziru"_qs;
+    QTest::newRow("a fresh user: no places") << QStringList() << false << QStringList();
+    QTest::newRow("the profile folder") << QStringList() << true << QStringList{neu};
+    QTest::newRow("earlier folder with picture links only")
+        << QStringList{u"Bilder/"_qs, u"BigBild/"_qs} << true << QStringList{neu};
+    QTest::newRow("earlier folder with a file that is no profile")
+        << QStringList{u"notiz.txt"_qs} << false << QStringList();
+    QTest::newRow("earlier folder with a profile")
+        << QStringList{u"Bilder/"_qs, u"Anna.zru"_qs} << true << QStringList{neu, alt};
+    QTest::newRow("earlier folder with Start.zru, no profile folder yet")
+        << QStringList{u"Start.zru"_qs} << false << QStringList{alt};
+}
+
+// Places come from the user's own folders: the documents folder as the desktop names it,
+// and the data folder of earlier versions.
+void tst_Dateidialog::orte() {
+    QFETCH(QStringList, frueher);
+    QFETCH(bool, profilordner);
+    QFETCH(QStringList, erwartet);
+    const QDir heim(QDir::currentPath());
+    QVERIFY(heim.mkpath(u"konfiguration"_qs));
+    QFile liste(heim.filePath(u"konfiguration/user-dirs.dirs"_qs));
+    QVERIFY(liste.open(QIODevice::WriteOnly));
+    liste.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(heim.filePath(u"Dokumente"_qs)) +
+                "\"\n");
+    liste.close();
+    if (profilordner)
+        QVERIFY(heim.mkpath(u"Dokumente/Ziru"_qs));
+    for (const QString& datei : std::as_const(frueher)) {
+        const QString pfad = heim.filePath(u".local/share/ziru/"_qs + datei);
+        QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+        if (!datei.endsWith(u'/'))
+            anlegen(pfad);
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim.filePath(u"konfiguration"_qs)));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(heim.filePath(u".local/share"_qs)));
+    const QStringList orte = Dialogorte();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Konfigurationsordner));
+    qunsetenv("XDG_DATA_HOME");
+
+    QStringList relativ;
+    for (const QString& ort : orte)
+        relativ << heim.relativeFilePath(ort);
+    QCOMPARE(relativ, erwartet);
+    // Every dialog is told about them.
+    QString ordner = heim.path();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(heim.filePath(u".local/share"_qs)));
+    Datei_oeffnen_Dialog(nullptr, u"Datei öffnen"_qs, ordner, QString(), u"A|*.zru"_qs, u"zru"_qs);
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(m_wuensche.size(), 1);
+    QCOMPARE(m_wuensche[0].orte.contains(heim.filePath(u".local/share/ziru"_qs)),
+             erwartet.contains(u".local/share/ziru"_qs));
+}
+
+// The real dialog lists the earlier folder beside its own places.
+void tst_Dateidialog::echterDialogListetOrte() {
+    Dateiauswahl_ersetzen({});
+    const QDir heim(QDir::currentPath());
+    QVERIFY(heim.mkpath(u"alt/ziru"_qs));
+    anlegen(heim.filePath(u"alt/ziru/Anna.zru"_qs));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(heim.filePath(u"alt"_qs)));
+    QList<QUrl> orte;
+    Bedienung bedienung({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        orte = dialog->sidebarUrls();
+        return Abbrechen()(w);
+    }});
+    QString ordner = heim.path();
+    Datei_speichern_Dialog(nullptr, u"Datei speichern"_qs, ordner, QString(), u"A|*.zru"_qs,
+                           u"zru"_qs);
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(bedienung.erledigt(), 1);
+    QVERIFY(orte.contains(QUrl::fromLocalFile(heim.filePath(u"alt/ziru"_qs))));
+    QVERIFY(orte.contains(QUrl::fromLocalFile(QDir::homePath())));
 }
 
 // The configuration folder is one of the test's own before the toolkit looks at it, and

@@ -1,12 +1,14 @@
 // "Extras → Gesamtdeutung als PDF-Datei …" driven from the main window: the inputs of
 // "Dateneingabe", the save dialog (answered by the test), the questions and the file.
 
+#include "Beispielprofil.h"
 #include "Fensterbedienung.h"
 #include "app/Haupt.h"
 #include "common/Anfang.h"
 #include "common/Einzelfenster.h"
 #include "common/Startverzeichnis.h"
 #include "profile/f_Gesamt.h"
+#include "profile/f_Partnervergleich.h"
 #include "tables/Tabellen.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -62,6 +65,7 @@ private slots:
     void oeffnetDateneingabe();
     void speichern_data();
     void speichern();
+    void dialogeMerkenIhrenOrdner();
 
 private:
     void befehl();
@@ -189,6 +193,46 @@ void tst_Gesamtpdf::speichern() {
     }
     QCOMPARE(QDir(ordner.filePath(u"Ablage"_qs)).entryList(QDir::Files).size(),
              datei.isEmpty() ? 0 : 1);
+}
+
+// Within the run each kind of file dialog opens where the last one of its kind saved or
+// loaded: the document's dialog where the last document went, the profile dialogs of every
+// window where the last profile came from, neither following the other.
+void tst_Gesamtpdf::dialogeMerkenIhrenOrdner() {
+    const QDir ordner(m_ordner->path());
+    QVERIFY(ordner.mkdir(u"Ablage"_qs) && ordner.mkdir(u"Profile"_qs));
+    QFile profil(ordner.filePath(u"Profile/Anna.zru"_qs));
+    QVERIFY(profil.open(QIODevice::WriteOnly));
+    profil.write(Datei(Beispielzeilen));
+    profil.close();
+    const auto klicken = [](QWidget* fenster, const char* knopf) {
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QLatin1StringView(knopf)),
+                          Qt::LeftButton);
+    };
+
+    f_Gesamt* eingabe = dateneingabe(u"11111111"_qs);
+    m_antwort = ordner.filePath(u"Ablage/Anna.pdf"_qs);
+    {
+        Antworten nein({QMessageBox::No});
+        befehl();
+    }
+    m_antwort.clear();
+    klicken(eingabe, "Command1"); // "&Laden", cancelled
+    m_antwort = ordner.filePath(u"Profile/Anna.zru"_qs);
+    klicken(eingabe, "Command1");
+    eingabe->close();
+    QVERIFY(QDir::setCurrent(ordner.path()));
+    m_antwort.clear();
+    dateneingabe(u"11111111"_qs);
+    befehl();
+    auto* partner = Einzelfenster<f_Partnervergleich>::zeigen();
+    klicken(partner, "Laden1");
+
+    QStringList ordnerDerDialoge;
+    for (const Dateidialogwunsch& wunsch : std::as_const(m_wuensche))
+        ordnerDerDialoge << ordner.relativeFilePath(QDir::cleanPath(wunsch.ordner));
+    QCOMPARE(ordnerDerDialoge,
+             (QStringList{u"."_qs, u"."_qs, u"."_qs, u"Ablage"_qs, u"Profile"_qs}));
 }
 
 QTEST_MAIN(tst_Gesamtpdf)

@@ -233,6 +233,7 @@ private slots:
     void zwischenablage();
     void ausdruckAlsPdf_data();
     void ausdruckAlsPdf();
+    void ausdruckOeffnetWoDerLetzteLiegt();
     void ohneDruckerAlsPdfSpeichern_data();
     void ohneDruckerAlsPdfSpeichern();
     void pdfDateiNieOhneFrageErsetzt_data();
@@ -688,6 +689,29 @@ void tst_Ergebnisfenster::ausdruckAlsPdf() {
         QVERIFY(roh.count(u'\f') >= 2);
         QCOMPARE(text.count(u"Auszug aus dem Programm"_qs), 1);
     }
+}
+
+// The next printout's dialog opens where the last printout of the run went, with the name
+// the printer set-up gives.
+void tst_Ergebnisfenster::ausdruckOeffnetWoDerLetzteLiegt() {
+    QTemporaryDir eingerichtet;
+    QTemporaryDir gewaehlt;
+    In_Pdf_Datei_drucken(QDir(eingerichtet.path()).filePath(u"ausdruck.pdf"_qs));
+    Namenszahl_fuellen(3);
+    const auto fenster = Fenster(u"Ausgabe1"_qs);
+    fenster->show();
+    QList<Dateidialogwunsch> wuensche;
+    Dateiauswahl_ersetzen([&](const Dateidialogwunsch& wunsch) {
+        wuensche << wunsch;
+        return QDir(gewaehlt.path()).filePath(u"erster.pdf"_qs);
+    });
+    for (int mal = 0; mal < 2; ++mal)
+        QTest::mouseClick(Element<QPushButton>(fenster.get(), "Command3"), Qt::LeftButton);
+    QCOMPARE(wuensche.size(), 2);
+    QCOMPARE(QDir::cleanPath(wuensche[0].ordner), eingerichtet.path());
+    QCOMPARE(QDir::cleanPath(wuensche[1].ordner), gewaehlt.path());
+    QCOMPARE(wuensche[1].dateiname, u"ausdruck.pdf"_qs);
+    QVERIFY(QFileInfo(QDir(gewaehlt.path()).filePath(u"erster.pdf"_qs)).size() > 0);
 }
 
 void tst_Ergebnisfenster::ohneDruckerAlsPdfSpeichern_data() {
