@@ -52,6 +52,7 @@ Befehlszeile::Befehlszeile() {
     anmelden({u"tagesdatum"_qs, u"Tagesdatum für die Tageszahl; ohne Angabe gilt heute."_qs,
               u"TT.MM.JJJJ"_qs});
     anmelden({u"bilder"_qs, u"Ordner, in dem der Bilderordner „Bilder“ liegt."_qs, u"ORDNER"_qs});
+    anmelden({u"autor"_qs, u"Wer das Dokument erstellt hat; ohne Angabe niemand."_qs, u"NAME"_qs});
 }
 
 void Befehlszeile::anmelden(const QCommandLineOption& option) {
@@ -107,7 +108,7 @@ QString Befehlszeile::unvollstaendig() const {
     const bool dokument = m_leser.isSet(u"gesamtdeutung"_qs);
     if (dokument && !m_leser.isSet(u"pdf"_qs))
         return u"Zur Option „--gesamtdeutung“ gehört „--pdf“ mit dem Namen der PDF-Datei."_qs;
-    for (const QString& name : {u"pdf"_qs, u"tagesdatum"_qs, u"bilder"_qs})
+    for (const QString& name : {u"pdf"_qs, u"tagesdatum"_qs, u"bilder"_qs, u"autor"_qs})
         if (!dokument && m_leser.isSet(name))
             return u"Die Option „--%1“ gilt nur zusammen mit „--gesamtdeutung“."_qs.arg(name);
     return QString();

@@ -31,7 +31,8 @@ int Gesamtdokument_ohne_Fenster(int argc, char* argv[], const Befehlszeile& befe
                                                        : QString(),
         // Where the windows would find the pictures.
         Startverzeichnis_waehlen(QDir::currentPath(),
-                                 Bildorte(QCoreApplication::applicationDirPath()))};
+                                 Bildorte(QCoreApplication::applicationDirPath())),
+        befehlszeile.wert(QStringLiteral("autor"))};
     QString meldungen;
     const int ende = Pdfauftrag_ausfuehren(auftrag, meldungen);
     std::fputs(meldungen.toLocal8Bit().constData(), stderr);

@@ -1,9 +1,11 @@
 // ziru_bildwandler: renders one SVG drawing to a raster picture of a fixed pixel size.
 //
-//   ziru_bildwandler <eingabe.svg> <ausgabe.(JPG|png)> <breite> <hoehe> [--klein]
+//   ziru_bildwandler <eingabe.svg> <ausgabe.(JPG|png|svg)> <breite> <hoehe> [--klein]
 //                    [--ohne-namen] [--ausschnitt=x,y,breite,hoehe]
 //
 // Runs at build time and writes the card and rune pictures that the program loads.
+// An output named *.svg gets the prepared drawing itself (the size is then ignored): the
+// PDF document draws the pictures from it, so that they stay sharp at any zoom.
 // JPEG files get a white background (JPEG has no transparency), PNG files keep it.
 // Font-family lists are narrowed to their first installed family before rendering.
 // With --klein every element whose class list contains "detail" is left out together
@@ -150,6 +152,14 @@ void meldungFiltern(QtMsgType typ, const QMessageLogContext& kontext, const QStr
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, kontext, text)));
 }
 
+int zeichnungSchreiben(const QString& ausgabe, const QByteArray& svg) {
+    QDir().mkpath(QFileInfo(ausgabe).absolutePath());
+    QFile datei(ausgabe);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(svg) != svg.size() || !datei.flush())
+        return fehler(QStringLiteral("%1 lässt sich nicht schreiben").arg(ausgabe));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -175,9 +185,10 @@ int main(int argc, char* argv[]) {
             return fehler(QStringLiteral("ungültiger Ausschnitt, erwartet x,y,breite,hoehe"));
     }
     if (argumente.size() != 4)
-        return fehler(QStringLiteral("Aufruf: ziru_bildwandler <eingabe.svg> <ausgabe.(JPG|png)> "
-                                     "<breite> <hoehe> [--klein] [--ohne-namen] "
-                                     "[--ausschnitt=x,y,breite,hoehe]"));
+        return fehler(
+            QStringLiteral("Aufruf: ziru_bildwandler <eingabe.svg> <ausgabe.(JPG|png|svg)> "
+                           "<breite> <hoehe> [--klein] [--ohne-namen] "
+                           "[--ausschnitt=x,y,breite,hoehe]"));
 
     const QString eingabe = argumente.at(0);
     const QString ausgabe = argumente.at(1);
@@ -191,8 +202,8 @@ int main(int argc, char* argv[]) {
 
     const QByteArray format = QFileInfo(ausgabe).suffix().toLower().toLatin1();
     const bool jpeg = format == "jpg" || format == "jpeg";
-    if (!jpeg && format != "png")
-        return fehler(QStringLiteral("nur JPG und PNG werden geschrieben: %1").arg(ausgabe));
+    if (!jpeg && format != "png" && format != "svg")
+        return fehler(QStringLiteral("nur JPG, PNG und SVG werden geschrieben: %1").arg(ausgabe));
 
     QFile datei(eingabe);
     if (!datei.open(QIODevice::ReadOnly))
@@ -209,6 +220,8 @@ int main(int argc, char* argv[]) {
         return fehler(QStringLiteral("%1 ist kein gültiges SVG").arg(eingabe));
     if (!ausschnitt.isEmpty())
         zeichner.setViewBox(ausschnitt);
+    if (format == "svg")
+        return zeichnungSchreiben(ausgabe, svg);
 
     QImage gross(breite * Ueberabtastung, hoehe * Ueberabtastung,
                  QImage::Format_ARGB32_Premultiplied);

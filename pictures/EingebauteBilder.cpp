@@ -10,3 +10,9 @@ QString Kleines_Kartenbild(const QString& bilddatei) {
 QString Symbolbild(const QString& name) {
     return QStringLiteral(":/bilder/symbole/%1.svg").arg(name);
 }
+
+QString Vektorbild(const QString& bilddatei) {
+    const QString pfad = QStringLiteral(":/bilder/vektor/%1.svg")
+                             .arg(QFileInfo(bilddatei).completeBaseName().toUpper());
+    return QFileInfo::exists(pfad) ? pfad : QString();
+}

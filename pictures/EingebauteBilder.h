@@ -12,3 +12,7 @@ QString Kleines_Kartenbild(const QString& bilddatei);
 
 // ":/bilder/symbole/<name>.svg", e.g. Symbolbild("start") for the splash picture.
 QString Symbolbild(const QString& name);
+
+// ":/bilder/vektor/A01.svg" for the picture file "A01.JPG": the card or rune as the folder
+// "Bilder" shows it, as a drawing; empty where no drawing of that name is built in.
+QString Vektorbild(const QString& bilddatei);

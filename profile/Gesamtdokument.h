@@ -4,7 +4,8 @@
 //   Profileingabe -> Abschnitte_sammeln: the report's own fillers, one buffer per
 //                    section, read as its result window reads it
 //                 -> Gesamtdokument_erstellen: A4, title page, contents, one part per
-//                    section; the print header on every page, "Seite n von m" below
+//                    section (Dokumentsatz); the document's own running header on top,
+//                    "Seite n von m" below; bookmarks, links and information (Pdfgliederung)
 //                 -> Gesamtdokument_speichern: the file, written whole or not at all
 
 #include "profile/Gesamtdeutung.h"
@@ -39,8 +40,10 @@ struct Gesamtdokument {
     QStringList ohneErgebnis;   // ticked sections left out, named as their check boxes
 };
 
-// `erstellt` is the moment named on the title page and in the file's information.
-Gesamtdokument Gesamtdokument_erstellen(const Profileingabe& eingabe, const QDateTime& erstellt);
+// `erstellt` is the moment named on the title page and in the file's information;
+// `verfasser`, if given, names who prepared the document (its author).
+Gesamtdokument Gesamtdokument_erstellen(const Profileingabe& eingabe, const QDateTime& erstellt,
+                                        const QString& verfasser = QString());
 
 // Writes the file whole or not at all: on failure an older file of that name stays
 // as it was. Returns an empty text, or the reason in German.

@@ -120,7 +120,7 @@ int Pdfauftrag_ausfuehren(const Pdfauftrag& auftrag, QString& meldungen, const Q
     if (const QString grund = Gesamtdeutung_pruefen(eingabe); !grund.isEmpty())
         return Fehler(meldungen, grund);
 
-    const Gesamtdokument dokument = Gesamtdokument_erstellen(eingabe, jetzt);
+    const Gesamtdokument dokument = Gesamtdokument_erstellen(eingabe, jetzt, auftrag.verfasser);
     if (dokument.pdf.isEmpty())
         return Fehler(meldungen, QStringLiteral("Das PDF-Dokument konnte nicht erstellt werden."));
     if (const QString grund = Gesamtdokument_speichern(auftrag.pdf, dokument.pdf); !grund.isEmpty())

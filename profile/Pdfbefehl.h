@@ -14,6 +14,7 @@ struct Pdfauftrag {
     QString tagesdatum; // "TT.MM.JJJJ"; empty for today
     QString bilder;     // the folder named for the pictures: it holds "Bilder", or is it
     QString start;      // where the pictures are found otherwise, as the windows find them
+    QString verfasser;  // who prepared the document; empty: nobody is named
 };
 
 // Returns 0 when the document was written, 1 otherwise; then nothing has been

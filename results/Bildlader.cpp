@@ -23,10 +23,19 @@ QString Eintrag_finden(const QDir& ordner, const QString& name, QDir::Filters ar
 
 QPixmap Ersatzbild(const QSize& flaeche, const QString& datei, const QString& bezeichnung) {
     QPixmap bild(flaeche.expandedTo(QSize(1, 1)));
-    bild.fill(QColor(246, 244, 236));
     QPainter maler(&bild);
-    maler.setPen(QColor(150, 150, 150));
-    maler.drawRect(bild.rect().adjusted(0, 0, -1, -1));
+    Ersatzbild_zeichnen(maler, bild.rect(), datei, bezeichnung);
+    return bild;
+}
+
+} // namespace
+
+void Ersatzbild_zeichnen(QPainter& maler, const QRectF& flaeche, const QString& datei,
+                         const QString& bezeichnung) {
+    maler.save();
+    maler.fillRect(flaeche, QColor(246, 244, 236));
+    maler.setPen(QPen(QColor(150, 150, 150), 0)); // a hairline on every device
+    maler.drawRect(flaeche.adjusted(0, 0, -1, -1));
     maler.setPen(QColor(70, 70, 70));
     maler.setFont(Standardschrift(8, false));
     QString text = QStringLiteral("Bild fehlt");
@@ -34,11 +43,11 @@ QPixmap Ersatzbild(const QSize& flaeche, const QString& datei, const QString& be
         text += QStringLiteral(": ") + datei;
     if (!bezeichnung.isEmpty())
         text += QStringLiteral("\n\n") + bezeichnung;
-    maler.drawText(bild.rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, text);
-    return bild;
+    const qreal rand = qMax(4.0, flaeche.width() * 0.03); // 4 pixels in a window
+    maler.drawText(flaeche.adjusted(rand, rand, -rand, -rand), Qt::AlignCenter | Qt::TextWordWrap,
+                   text);
+    maler.restore();
 }
-
-} // namespace
 
 QString Bildpfad(Bildordner ordner, const QString& datei) {
     const bool gross = ordner == Bildordner::BigBild;

@@ -8,8 +8,11 @@
 //                so that a window never opens half-built
 
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
+
+class QPainter;
 
 enum class Bildordner {
     Bilder,  // cards and runes, "Bilder" (also written "bilder")
@@ -22,3 +25,7 @@ QString Bildpfad(Bildordner ordner, const QString& datei);
 // `bezeichnung` (card or rune name) is written on the placeholder.
 QPixmap Bild_laden(Bildordner ordner, const QString& datei, const QSize& flaeche,
                    const QString& bezeichnung = QString());
+
+// The placeholder itself, painted into `flaeche` of any device (a window or a document).
+void Ersatzbild_zeichnen(QPainter& maler, const QRectF& flaeche, const QString& datei,
+                         const QString& bezeichnung);

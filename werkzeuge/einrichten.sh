@@ -4,12 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libqpdf-dev
         fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
 tests=OFF
 if [[ "${1:-}" == "--tests" ]]; then
   tests=ON
-  pakete+=(clang-format poppler-utils shared-mime-info)
+  pakete+=(clang-format poppler-utils qpdf shared-mime-info)
 fi
 
 werkzeuge/pakete_installieren.sh "${pakete[@]}"

@@ -4,11 +4,9 @@
 
 #include "Beispielprofil.h"
 #include "profile/Gesamtangaben.h"
-#include "profile/Pdfangaben.h"
 #include "tables/Tabellen.h"
 
 #include <QTest>
-#include <QTimeZone>
 
 namespace {
 
@@ -46,8 +44,6 @@ private slots:
     void tagesdatum();
     void pruefen_data();
     void pruefen();
-    void pdfangaben();
-    void pdfangabenOhneSchluss();
 };
 
 void tst_Gesamtangaben::profilLesen_data() {
@@ -144,49 +140,6 @@ void tst_Gesamtangaben::pruefen() {
     QFETCH(QString, meldung);
     const QString grund = Gesamtdeutung_pruefen(eingabe);
     QVERIFY2(meldung.isEmpty() ? grund.isEmpty() : grund.startsWith(meldung), qPrintable(grund));
-}
-
-// A small but complete file: catalog, pages, one cross-reference table.
-void tst_Gesamtangaben::pdfangaben() {
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> orte;
-    const QList<QByteArray> objekte = {"<< /Type /Catalog /Pages 2 0 R >>",
-                                       "<< /Type /Pages /Kids [] /Count 0 >>"};
-    for (qsizetype i = 0; i < objekte.size(); ++i) {
-        orte << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objekte[i] + "\nendobj\n";
-    }
-    const qsizetype tabelle = pdf.size();
-    pdf += "xref\n0 3\n0000000000 65535 f \n";
-    for (const qsizetype ort : orte)
-        pdf += QByteArray::number(ort).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<<\n/Size 3\n/Root 1 0 R\n>>\nstartxref\n" + QByteArray::number(tabelle) +
-           "\n%%EOF\n";
-    const QByteArray vorher = pdf;
-
-    const QDateTime zeit(QDate(2026, 3, 7), QTime(9, 30), QTimeZone(3600));
-    QVERIFY(Pdfangaben_eintragen(
-        pdf, {u"Gesamtdeutung für Zoë"_qs, u"Ziru 5.1"_qs, u"T"_qs, u"Ziru 5.1"_qs, zeit}));
-    QVERIFY(pdf.startsWith(vorher));
-    const QByteArray zusatz = pdf.mid(vorher.size());
-    QVERIFY(zusatz.startsWith("3 0 obj\n"));
-    QVERIFY(zusatz.contains("/Title " + Pdftext(u"Gesamtdeutung für Zoë"_qs)));
-    QVERIFY(zusatz.contains("/Author <FEFF005A00690072007500200035002E0031>"));
-    QVERIFY(zusatz.contains("/CreationDate (D:20260307093000+01'00')"));
-    QVERIFY(
-        zusatz.contains("/Size 4\n/Root 1 0 R\n/Info 3 0 R\n/Prev " + QByteArray::number(tabelle)));
-    // The new table points at the new object, and startxref at the new table.
-    const qsizetype neueTabelle = pdf.lastIndexOf("xref\n0 1\n");
-    QVERIFY(pdf.endsWith("startxref\n" + QByteArray::number(neueTabelle) + "\n%%EOF\n"));
-    QVERIFY(pdf.contains("3 1\n" + QByteArray::number(vorher.size()).rightJustified(10, '0') +
-                         " 00000 n \n"));
-}
-
-void tst_Gesamtangaben::pdfangabenOhneSchluss() {
-    QByteArray pdf = "%PDF-1.4\n1 0 obj\n<< >>\nendobj\n";
-    const QByteArray vorher = pdf;
-    QVERIFY(!Pdfangaben_eintragen(pdf, {u"T"_qs, u"A"_qs, u"S"_qs, u"C"_qs, {}}));
-    QCOMPARE(pdf, vorher);
 }
 
 QTEST_GUILESS_MAIN(tst_Gesamtangaben)

@@ -3,6 +3,9 @@
 
 #include "Beispielprofil.h"
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -63,6 +66,38 @@ QStringList Seitentexte(const QString& pdf) {
     return seiten;
 }
 
+// Bookmarks and contents links as qpdf reads them: titles with the page each leads to
+// (counted from 1), and the link targets of one page.
+struct Gliederung {
+    QStringList titel;
+    QList<int> seiten;
+    QList<int> verweise_auf_seite2;
+    QString sprache;
+};
+
+Gliederung Gliederung_lesen(const QString& datei) {
+    Gliederung g;
+    QPDF pdf;
+    pdf.processFile(datei.toStdString().c_str());
+    std::vector<QPDFObjectHandle> seiten = pdf.getAllPages();
+    const auto seite = [&](QPDFObjectHandle ziel) {
+        for (size_t i = 0; i < seiten.size(); ++i)
+            if (seiten[i].getObjGen() == ziel.getArrayItem(0).getObjGen())
+                return static_cast<int>(i) + 1;
+        return 0;
+    };
+    for (QPDFObjectHandle e = pdf.getRoot().getKey("/Outlines").getKey("/First"); e.isDictionary();
+         e = e.getKey("/Next")) {
+        g.titel << QString::fromStdString(e.getKey("/Title").getUTF8Value());
+        g.seiten << seite(e.getKey("/Dest"));
+    }
+    QPDFObjectHandle links = seiten.at(1).getKey("/Annots");
+    for (int i = 0; links.isArray() && i < links.getArrayNItems(); ++i)
+        g.verweise_auf_seite2 << seite(links.getArrayItem(i).getKey("/Dest"));
+    g.sprache = QString::fromStdString(pdf.getRoot().getKey("/Lang").getUTF8Value());
+    return g;
+}
+
 // How many pictures each page embeds, pages counted from 1.
 QMap<int, int> Bilder_je_Seite(const QString& pdf) {
     QMap<int, int> bilder;
@@ -97,7 +132,6 @@ struct Abschnittserwartung {
     QString titel;    // in the contents and at the top of its first page
     QStringList kopf; // the heading of its result window
     QString zahl;     // the line with the number of the reference example
-    int bilder = 0;   // pictures on its first page
 };
 
 // Anna, AB, 7 March 1968, date of interest 1 January 2000: name number 3, birth
@@ -105,22 +139,19 @@ struct Abschnittserwartung {
 const QList<Abschnittserwartung> Anna = {
     {u"Die Deutung der Namenszahl"_qs,
      {u"Die Namenszahl für Anna"_qs},
-     u"Die Namenszahl lautet *** 3 ***"_qs,
-     2},
+     u"Die Namenszahl lautet *** 3 ***"_qs},
     {u"Die Deutung der Geburtszahl"_qs,
      {u"Die Geburtszahl für den 7. März 1968"_qs},
-     u"*** 7 ***"_qs,
-     2},
+     u"*** 7 ***"_qs},
     {u"Die Deutung der Tageszahl"_qs,
      {u"Die Tageszahl für den Namen Anna"_qs, u"Geburtsdatum: 7. März 1968"_qs,
       u"Tagesdatum : 1. Januar 2000"_qs},
-     u"***** 5 *****"_qs,
-     0},
-    {u"Die Buchstabendeutung"_qs, {u"Buchstabendeutung zu Anna"_qs}, QString(), 0},
-    {u"Die Initialendeutung"_qs, {u"Initialendeutung zu AB"_qs}, QString(), 0},
-    {u"Der Tag der Geburt"_qs, {u"Der 7.Tag des Geburtsmonats"_qs}, QString(), 0},
-    {u"Das verborgene Ich"_qs, {u"Das verborgene Ich für Anna"_qs}, QString(), 0},
-    {u"Das innere Ich"_qs, {u"Das innere Ich für Anna"_qs}, QString(), 0},
+     u"***** 5 *****"_qs},
+    {u"Die Buchstabendeutung"_qs, {u"Buchstabendeutung zu Anna"_qs}, QString()},
+    {u"Die Initialendeutung"_qs, {u"Initialendeutung zu AB"_qs}, QString()},
+    {u"Der Tag der Geburt"_qs, {u"Der 7.Tag des Geburtsmonats"_qs}, QString()},
+    {u"Das verborgene Ich"_qs, {u"Das verborgene Ich für Anna"_qs}, QString()},
+    {u"Das innere Ich"_qs, {u"Das innere Ich für Anna"_qs}, QString()},
 };
 
 // Runs of blanks count as one: text extraction does not keep them.
@@ -148,7 +179,7 @@ private:
 
 void tst_Pdfbefehl::initTestCase() {
     m_start = QDir::currentPath();
-    for (const QString& werkzeug : {u"pdftotext"_qs, u"pdfimages"_qs, u"pdfinfo"_qs})
+    for (const QString& werkzeug : {u"pdftotext"_qs, u"pdfimages"_qs, u"pdfinfo"_qs, u"qpdf"_qs})
         QVERIFY2(!QStandardPaths::findExecutable(werkzeug).isEmpty(),
                  "poppler-utils fehlt: werkzeuge/einrichten.sh --tests");
     QVERIFY(QFileInfo::exists(m_start + u"/Bilder/A03.JPG"_qs));
@@ -161,22 +192,27 @@ void tst_Pdfbefehl::jederAbschnitt() {
     const QString pdf = ordner.filePath(u"Anna.pdf"_qs);
     QVERIFY(Schreiben(profil, Profil("Anna", "AB", "11111111")));
 
-    const Lauf lauf = ziru(
-        {u"--gesamtdeutung"_qs, profil, u"--pdf"_qs, pdf, u"--tagesdatum"_qs, u"01.01.2000"_qs},
-        m_start);
+    const Lauf lauf = ziru({u"--gesamtdeutung"_qs, profil, u"--pdf"_qs, pdf, u"--tagesdatum"_qs,
+                            u"01.01.2000"_qs, u"--autor"_qs, u"Erika Muster"_qs},
+                           m_start);
     QCOMPARE(lauf.fehler, QString());
     QCOMPARE(lauf.code, 0);
 
+    // The document's own running header, not the print header of the printouts; none on
+    // the title page.
     const QStringList seiten = Seitentexte(pdf);
     QVERIFY(seiten.size() >= 2 + Anna.size());
     for (qsizetype i = 0; i < seiten.size(); ++i) {
-        QVERIFY(seiten[i].contains(u"Auszug aus dem Programm Ziru"_qs));
+        QCOMPARE(seiten[i].contains(u"Numerologische Gesamtdeutung für Anna"_qs), i > 0);
+        QVERIFY(!seiten[i].contains(u"nichtkommerzielle"_qs));
+        QVERIFY(!seiten[i].contains(u"Bild fehlt"_qs));
         QVERIFY(seiten[i].contains(u"Seite %1 von %2"_qs.arg(i + 1).arg(seiten.size())));
     }
     QVERIFY(seiten[0].contains(u"Anna"_qs));
     QVERIFY(seiten[0].contains(u"Erstellt mit Ziru 5.1"_qs));
 
-    const QMap<int, int> bilder = Bilder_je_Seite(pdf);
+    QStringList titel{u"Titelseite"_qs, u"Inhalt"_qs};
+    QList<int> anfaenge{1, 2};
     int letzteSeite = 2;
     qsizetype letzteStelle = -1;
     const QString inhalt = Einfach(seiten[1]);
@@ -201,17 +237,28 @@ void tst_Pdfbefehl::jederAbschnitt() {
         }
         if (!a.zahl.isEmpty())
             QVERIFY2(text.contains(a.zahl), qPrintable(a.zahl));
-        QCOMPARE(bilder.value(seite), a.bilder);
+        titel << a.titel;
+        anfaenge << seite;
     }
-    int alleBilder = 0;
-    for (const int anzahl : bilder)
-        alleBilder += anzahl;
-    QCOMPARE(alleBilder, 4);
+    // Cards and runes are drawings, sharp at any zoom: nothing is embedded as a raster.
+    QVERIFY(Bilder_je_Seite(pdf).isEmpty());
+
+    // One bookmark per page of the contents and per section, each leading where the
+    // contents say; every line of the contents a link to the same page.
+    const Gliederung gliederung = Gliederung_lesen(pdf);
+    QCOMPARE(gliederung.titel, titel);
+    QCOMPARE(gliederung.seiten, anfaenge);
+    QCOMPARE(gliederung.verweise_auf_seite2, anfaenge.mid(2));
+    QCOMPARE(gliederung.sprache, u"de-DE"_qs);
+    QProcess pruefung;
+    pruefung.start(u"qpdf"_qs, {u"--check"_qs, pdf});
+    QVERIFY(pruefung.waitForFinished(-1));
+    QCOMPARE(pruefung.exitCode(), 0);
 
     const QString info = Werkzeug(u"pdfinfo"_qs, {pdf});
     QVERIFY2(info.contains(QRegularExpression(u"Title:\\s+Gesamtdeutung für Anna\\n"_qs)),
              qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(u"Author:\\s+Ziru 5.1\\n"_qs)), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(u"Author:\\s+Erika Muster\\n"_qs)), qPrintable(info));
     QVERIFY2(info.contains(u"(A4)"_qs), qPrintable(info));
 }
 
@@ -229,10 +276,12 @@ void tst_Pdfbefehl::fehlendeBilder() {
     QCOMPARE(lauf.code, 0);
     QVERIFY2(lauf.fehler.contains(u"Hinweis: Das Bild „A03.JPG“ fehlt"_qs),
              qPrintable(lauf.fehler));
-    int alleBilder = 0;
-    for (const int anzahl : Bilder_je_Seite(pdf))
-        alleBilder += anzahl;
-    QCOMPARE(alleBilder, 4);
+    const QString alles = Seitentexte(pdf).join(u'\f');
+    QCOMPARE(alles.count(u"Bild fehlt"_qs), 4);
+    QVERIFY(alles.contains(u"Bild fehlt: A03.JPG"_qs));
+    QVERIFY(Bilder_je_Seite(pdf).isEmpty()); // the placeholders are drawn, too
+    // Nobody named as the author: the document names none.
+    QVERIFY(!Werkzeug(u"pdfinfo"_qs, {pdf}).contains(u"Author:"_qs));
 }
 
 // A folder as a user's might be: profiles good and bad, notes, an empty file, a folder, a
