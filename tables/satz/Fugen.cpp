@@ -31,6 +31,7 @@ const QStringList& bekannteFugen() {
         QStringLiteral("Nach|denken"),
         QStringLiteral("Recht|haber"),
         QStringLiteral("Rede|gewandtheit"),
+        QStringLiteral("Rück|lage"),
         QStringLiteral("Schatten|seite"),
         QStringLiteral("Schrift|steller"),
         QStringLiteral("Seelen|verwandtschaft"),

@@ -184,6 +184,7 @@ void TestBlocksatz::trennregel_data() {
         << u"recht~ha~be~risch"_qs << u"recht|haberisch"_qs;
     QTest::newRow("Einfühlungsvermögen, two joints")
         << u"Ein~füh~lungs~ver~mö~gen"_qs << u"Ein|fühlungs|vermögen"_qs;
+    QTest::newRow("Rücklagen") << u"Rück~la~gen"_qs << u"Rück|lagen"_qs;
     QTest::newRow("joint without a marker") << u"Gleichgewicht,"_qs << u"Gleich|gewicht,"_qs;
     QTest::newRow("marks before a known compound stay")
         << u"Un~gleich~ge~wicht"_qs << u"Un|gleich|gewicht"_qs;
