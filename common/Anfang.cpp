@@ -3,11 +3,15 @@
 #include "common/Dateizugriff.h"
 #include "common/Hilfeseite.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -91,6 +95,23 @@ void Einstellungen_nur_im_Speicher() {
     Q_UNUSED(umgeleitet);
 }
 
+// The extra line below the file type, reached by Tab after it.
+QLineEdit* Zusatz_anfuegen(QFileDialog& dialog, const Dateizusatz* zusatz) {
+    auto* raster = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!zusatz || !raster)
+        return nullptr;
+    auto* feld = new QLineEdit(zusatz->text, &dialog);
+    feld->setObjectName(QStringLiteral("Zusatzfeld"));
+    auto* beschriftung = new QLabel(zusatz->beschriftung, &dialog);
+    beschriftung->setBuddy(feld);
+    const int zeile = raster->rowCount();
+    raster->addWidget(beschriftung, zeile, 0);
+    raster->addWidget(feld, zeile, 1);
+    if (auto* typen = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        QWidget::setTabOrder(typen, feld);
+    return feld;
+}
+
 QString Standarddialog(const Dateidialogwunsch& wunsch) {
     Einstellungen_nur_im_Speicher();
     Ziru_Dateidialog dialog(wunsch.besitzer);
@@ -134,8 +155,11 @@ QString Standarddialog(const Dateidialogwunsch& wunsch) {
     }
     if (!wunsch.dateiname.isEmpty())
         dialog.selectFile(wunsch.dateiname);
+    QLineEdit* zusatzfeld = Zusatz_anfuegen(dialog, wunsch.zusatz);
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    if (zusatzfeld)
+        wunsch.zusatz->text = zusatzfeld->text();
     const QStringList dateien = dialog.selectedFiles();
     return dateien.isEmpty() ? QString() : dateien.first();
 }
@@ -246,12 +270,12 @@ void Dateiauswahl_ersetzen(Dateiauswahl auswahl) {
 
 QString Dateidialog(QWidget* besitzer, const QString& titel, QString& ordner,
                     const QString& dateiname, const QString& filter, const QString& endung,
-                    qint16 modus, const QString& hilfeseite) {
+                    qint16 modus, const QString& hilfeseite, Dateizusatz* zusatz) {
     const QString seite = !hilfeseite.isEmpty()    ? hilfeseite
                           : modus == Modus_oeffnen ? QStringLiteral("profildatei.html#laden")
                                                    : QStringLiteral("profildatei.html#speichern");
     const Dateidialogwunsch wunsch{besitzer, titel, ordner, dateiname, Namensfilter(filter),
-                                   endung,   modus, seite};
+                                   endung,   modus, seite,  {},        zusatz};
     const QString gewaehlt = auswaehlen(wunsch);
     if (gewaehlt.isEmpty())
         return {};
@@ -307,7 +331,8 @@ QString Datei_oeffnen_Dialog(QWidget* besitzer, const QString& titel, QString& o
 
 QString Datei_speichern_Dialog(QWidget* besitzer, const QString& titel, QString& ordner,
                                const QString& dateiname, const QString& filter,
-                               const QString& endung, const QString& hilfeseite) {
+                               const QString& endung, const QString& hilfeseite,
+                               Dateizusatz* zusatz) {
     return Dateidialog(besitzer, titel, ordner, dateiname, filter, endung, Modus_speichern,
-                       hilfeseite);
+                       hilfeseite, zusatz);
 }

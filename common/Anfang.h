@@ -18,6 +18,13 @@ inline constexpr qint16 Modus_oeffnen = 0;              // the file must exist
 inline constexpr qint16 Modus_speichern = 1;            // asks before replacing a file
 inline constexpr qint16 Modus_speichern_ohne_Frage = 2; // replaces without asking
 
+// A line of its own in the dialog, below the file type: its label (with access key) and
+// the text, shown first and, after a confirmed choice, what the user typed.
+struct Dateizusatz {
+    QString beschriftung;
+    QString text;
+};
+
 // What the dialog is asked to show.
 struct Dateidialogwunsch {
     QWidget* besitzer = nullptr;
@@ -27,8 +34,9 @@ struct Dateidialogwunsch {
     QStringList namensfilter; // "label (pattern)", the first one selected
     QString endung;           // added to a typed name without extension
     qint16 modus = Modus_oeffnen;
-    QString hilfeseite; // what F1 shows in the dialog; empty: the owner's page
-    QStringList orte;   // folders listed as places beside the usual ones
+    QString hilfeseite;            // what F1 shows in the dialog; empty: the owner's page
+    QStringList orte;              // folders listed as places beside the usual ones
+    Dateizusatz* zusatz = nullptr; // an extra line, e.g. who prepared a document
 };
 
 // Shows a dialog and returns the chosen full path, or "" when it was cancelled.
@@ -45,13 +53,15 @@ using Dateiauswahl = std::function<QString(const Dateidialogwunsch&)>;
 // default the help on loading or saving a profile.
 QString Dateidialog(QWidget* besitzer, const QString& titel, QString& ordner,
                     const QString& dateiname, const QString& filter, const QString& endung,
-                    qint16 modus, const QString& hilfeseite = QString());
+                    qint16 modus, const QString& hilfeseite = QString(),
+                    Dateizusatz* zusatz = nullptr);
 QString Datei_oeffnen_Dialog(QWidget* besitzer, const QString& titel, QString& ordner,
                              const QString& dateiname, const QString& filter,
                              const QString& endung);
 QString Datei_speichern_Dialog(QWidget* besitzer, const QString& titel, QString& ordner,
                                const QString& dateiname, const QString& filter,
-                               const QString& endung, const QString& hilfeseite = QString());
+                               const QString& endung, const QString& hilfeseite = QString(),
+                               Dateizusatz* zusatz = nullptr);
 
 // The save dialog for a file the program writes beside the profiles (a
 // printout): the chosen full path, `endung` added to a name typed without one,

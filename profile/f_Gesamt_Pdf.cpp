@@ -48,6 +48,12 @@ QString Hinweise(const Gesamtdokument& dokument) {
     return text;
 }
 
+// Who prepared the document (a consultant), named in its information; kept for the run.
+QString& Verfasser() {
+    static QString name;
+    return name;
+}
+
 void Oeffnen_anbieten(QWidget* besitzer, const QString& pfad, const Gesamtdokument& dokument) {
     const auto antwort = QMessageBox::question(
         besitzer, QStringLiteral("Ziru"),
@@ -78,12 +84,14 @@ void f_Gesamt::Gesamtdeutung_als_PDF() {
     // folder and the place of "Start.zru" stay where they were.
     const QString arbeitsordner = QDir::currentPath();
     QString ordner = Dialogordner(Dateiart::Gesamtdokument, Dialogordner(Dateiart::Profil));
+    Dateizusatz verfasser{QStringLiteral("&Verfasser (freiwillig):"), Verfasser()};
     const QString name = Datei_speichern_Dialog(
         this, QStringLiteral("Gesamtdeutung als PDF-Datei speichern"), ordner,
         Vorgeschlagener_Name(daten.name), QStringLiteral("PDF-Dateien|*.pdf"), Pdfendung,
-        QStringLiteral("gesamtdeutung_pdf.html#menue"));
+        QStringLiteral("gesamtdeutung_pdf.html#menue"), &verfasser);
     if (name.isEmpty())
         return;
+    Verfasser() = verfasser.text.trimmed();
     Dialogordner_merken(Dateiart::Gesamtdokument, ordner);
     QString pfad = QDir(ordner).absoluteFilePath(name);
     QDir::setCurrent(arbeitsordner);
@@ -94,7 +102,8 @@ void f_Gesamt::Gesamtdeutung_als_PDF() {
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Gesamtdokument dokument = Gesamtdokument_erstellen(daten, QDateTime::currentDateTime());
+    const Gesamtdokument dokument =
+        Gesamtdokument_erstellen(daten, QDateTime::currentDateTime(), Verfasser());
     const QString grund = dokument.pdf.isEmpty()
                               ? QStringLiteral("Das PDF-Dokument konnte nicht erstellt werden.")
                               : Gesamtdokument_speichern(pfad, dokument.pdf);

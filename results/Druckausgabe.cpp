@@ -117,7 +117,9 @@ QString Pdf_Datei_waehlen(QWidget* besitzer, const QString& vorschlag) {
                            {QStringLiteral("PDF-Dateien (*.pdf)")},
                            QStringLiteral("pdf"),
                            Modus_speichern,
-                           QStringLiteral("drucken.html#pdf")});
+                           QStringLiteral("drucken.html#pdf"),
+                           {},
+                           nullptr});
     if (!gewaehlt.isEmpty())
         Dialogordner_merken(Dateiart::Ausdruck, QFileInfo(gewaehlt).absolutePath());
     return gewaehlt;

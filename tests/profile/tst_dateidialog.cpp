@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -115,6 +116,7 @@ private slots:
 
     void echterDialogZeigtWunsch();
     void echterDialogErgaenztEndung();
+    void echterDialogMitZusatzzeile();
     void echterDialogZeigtJedeSpalteGanz();
     void echterDialogFragtVorDemErsetzen_data();
     void echterDialogFragtVorDemErsetzen();
@@ -319,6 +321,45 @@ void tst_Dateidialog::echterDialogZeigtJedeSpalteGanz() {
     QCOMPARE(bedienung.erledigt(), 1);
     QCOMPARE(spalten, 4);
     QCOMPARE(zuSchmal, QStringList());
+}
+
+// An extra line below the file type: labelled, reached by Tab after the type, shown
+// with its text and giving back what was typed; a cancel leaves the text alone.
+void tst_Dateidialog::echterDialogMitZusatzzeile() {
+    Dateiauswahl_ersetzen({});
+    QString ordner = QDir::currentPath() + u"/Daten/"_qs;
+    Dateizusatz verfasser{u"&Verfasser (freiwillig):"_qs, u"Erika"_qs};
+    QString beschriftung, vorher;
+    bool nachDemTyp = false;
+    Bedienung bedienung({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        auto* feld = dialog->findChild<QLineEdit*>(u"Zusatzfeld"_qs);
+        if (!feld)
+            return Abbrechen()(w);
+        for (auto* label : dialog->findChildren<QLabel*>())
+            if (label->buddy() == feld)
+                beschriftung = label->text();
+        nachDemTyp = dialog->findChild<QWidget*>(u"fileTypeCombo"_qs)->nextInFocusChain() == feld;
+        vorher = feld->text();
+        feld->setText(u"Erika Muster"_qs);
+        return Tippen(u"Bericht"_qs)(w);
+    }});
+    QCOMPARE(Datei_speichern_Dialog(nullptr, u"Datei speichern"_qs, ordner, QString(),
+                                    u"PDF-Dateien|*.pdf"_qs, u"pdf"_qs, QString(), &verfasser),
+             u"Bericht.pdf"_qs);
+    QCOMPARE(bedienung.erledigt(), 1);
+    QCOMPARE(beschriftung, u"&Verfasser (freiwillig):"_qs);
+    QVERIFY(nachDemTyp);
+    QCOMPARE(vorher, u"Erika"_qs);
+    QCOMPARE(verfasser.text, u"Erika Muster"_qs);
+
+    Bedienung abbruch({Abbrechen()});
+    QCOMPARE(Datei_speichern_Dialog(nullptr, u"Datei speichern"_qs, ordner, QString(),
+                                    u"PDF-Dateien|*.pdf"_qs, u"pdf"_qs, QString(), &verfasser),
+             QString());
+    QCOMPARE(verfasser.text, u"Erika Muster"_qs);
 }
 
 void tst_Dateidialog::echterDialogErgaenztEndung() {

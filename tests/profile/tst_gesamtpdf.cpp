@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -66,6 +67,7 @@ private slots:
     void speichern_data();
     void speichern();
     void dialogeMerkenIhrenOrdner();
+    void verfasser();
 
 private:
     void befehl();
@@ -233,6 +235,40 @@ void tst_Gesamtpdf::dialogeMerkenIhrenOrdner() {
         ordnerDerDialoge << ordner.relativeFilePath(QDir::cleanPath(wunsch.ordner));
     QCOMPARE(ordnerDerDialoge,
              (QStringList{u"."_qs, u"."_qs, u"."_qs, u"Ablage"_qs, u"Profile"_qs}));
+}
+
+// Who prepares the document is asked in the save dialog, written into the document's
+// information, and offered again in the next save dialog of the run.
+void tst_Gesamtpdf::verfasser() {
+    QStringList beschriftungen, vorgaben;
+    QStringList antworten{u"Erika Muster"_qs, u"  "_qs};
+    const QDir ordner(m_ordner->path());
+    Dateiauswahl_ersetzen([&](const Dateidialogwunsch& wunsch) {
+        if (!wunsch.zusatz)
+            return QString();
+        beschriftungen << wunsch.zusatz->beschriftung;
+        vorgaben << wunsch.zusatz->text;
+        wunsch.zusatz->text = antworten.takeFirst();
+        return ordner.filePath(u"Anna%1.pdf"_qs.arg(vorgaben.size()));
+    });
+    dateneingabe(u"10000000"_qs);
+    for (int mal = 0; mal < 2; ++mal) {
+        Antworten nein({QMessageBox::No});
+        befehl();
+    }
+    QCOMPARE(beschriftungen, QStringList(2, u"&Verfasser (freiwillig):"_qs));
+    QCOMPARE(vorgaben.size(), 2);
+    QCOMPARE(vorgaben[1], u"Erika Muster"_qs);
+    const auto info = [&](const QString& datei) {
+        QProcess pdfinfo;
+        pdfinfo.start(u"pdfinfo"_qs, {ordner.filePath(datei)});
+        pdfinfo.waitForFinished(-1);
+        return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    };
+    QVERIFY2(info(u"Anna1.pdf"_qs).contains(u"Author:          Erika Muster"_qs),
+             qPrintable(info(u"Anna1.pdf"_qs)));
+    // Blanks only: nobody is named.
+    QVERIFY(!info(u"Anna2.pdf"_qs).contains(u"Author:"_qs));
 }
 
 QTEST_MAIN(tst_Gesamtpdf)
