@@ -1,10 +1,12 @@
 #include "common/Dateizugriff.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -35,15 +37,48 @@ QString Ziel(const QString& pfad) {
     return datei.absoluteFilePath();
 }
 
-// A hidden name beside the target that nobody else writes: ".profil.zru.ziru-" and six
-// random letters and digits.
+constexpr char Zufallszeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int Zufallslaenge = 6;
+
+// The start of the hidden name beside the target that nobody else writes:
+// ".profil.zru.ziru-", followed by six random letters and digits.
+QString Zwischenanfang(const QFileInfo& ziel) {
+    return u'.' + ziel.fileName() + QStringLiteral(".ziru-");
+}
+
 QString Zwischenname(const QFileInfo& ziel) {
-    static constexpr char zeichen[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = u'.' + ziel.fileName() + QStringLiteral(".ziru-");
-    for (int i = 0; i < 6; ++i)
-        name += QLatin1Char(zeichen[QRandomGenerator::global()->bounded(62)]);
+    QString name = Zwischenanfang(ziel);
+    for (int i = 0; i < Zufallslaenge; ++i)
+        name += QLatin1Char(Zufallszeichen[QRandomGenerator::global()->bounded(62)]);
     return ziel.dir().filePath(name);
+}
+
+// A save that was killed between writing and renaming leaves its temporary file behind.
+// Such a file is removed by the next save of the same target, but only when it is surely
+// one of Ziru's own and no save is still at work on it: exactly the name Zwischenname
+// gives, an ordinary file (no link) of this user's with no second name, untouched for
+// longer than any save takes.
+void Reste_entfernen(const QFileInfo& ziel) {
+    const QString anfang = Zwischenanfang(ziel);
+    const QDir ordner = ziel.dir();
+    const QStringList namen = ordner.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const qint64 jetzt = QDateTime::currentSecsSinceEpoch();
+    for (const QString& name : namen) {
+        const QStringView zufall = QStringView(name).sliced(qMin(anfang.size(), name.size()));
+        const bool eigenerName = name.startsWith(anfang) && zufall.size() == Zufallslaenge &&
+                                 std::all_of(zufall.begin(), zufall.end(), [](QChar c) {
+                                     return c.unicode() < 128 && c.isLetterOrNumber();
+                                 });
+        if (!eigenerName)
+            continue;
+        const QByteArray pfad = QFile::encodeName(ordner.filePath(name));
+        struct stat info {};
+        if (::lstat(pfad.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || info.st_nlink != 1 ||
+            jetzt - qint64(info.st_mtime) < Rest_Mindestalter)
+            continue;
+        ::unlink(pfad.constData());
+    }
 }
 
 int ganzSchreiben(int handle, const QByteArray& inhalt) {
@@ -128,6 +163,7 @@ int Datei_sichern(const QString& pfad, const QByteArray& inhalt) {
             return letzterFehler();
     }
 
+    Reste_entfernen(ziel);
     const mode_t rechte = vorhanden ? (alt.st_mode & 07777) : 0666;
     QByteArray zwischen;
     int handle = -1;

@@ -4,7 +4,8 @@
 //   Datei_lesen()     the first bytes of an ordinary file; a pipe, a device or a socket is
 //                     refused before it is opened, so a read never waits for a writer
 //   Datei_sichern()   whole or not at all: a hidden temporary file beside the target,
-//                     synced, then renamed onto it
+//                     synced, then renamed onto it; what a killed save left of its
+//                     temporary file goes with the next save of that target
 //   Dateigrund_Text() the system's error code, taken right at the call that failed, as one
 //                     German sentence: the same sentence wherever the same reason occurs
 
@@ -30,8 +31,11 @@ Leseergebnis Datei_lesen(const QString& pfad, qsizetype hoechstens);
 // Until the last byte is on the disk the old file stays as it was; on failure nothing of
 // the attempt is left behind. An existing file keeps its permissions; one that may not be
 // written, a folder and anything that is no ordinary file are refused untouched.
-// Returns 0, or the code of the reason.
+// A temporary file that a killed save left behind for this target (".profil.zru.ziru-"
+// and six letters and digits, this user's, older than Rest_Mindestalter seconds) is
+// removed first. Returns 0, or the code of the reason.
 int Datei_sichern(const QString& pfad, const QByteArray& inhalt);
+inline constexpr qint64 Rest_Mindestalter = 15 * 60;
 
 // The sentence for the code of a failed read or write of `pfad`. A missing name is told
 // apart as a missing folder or a missing file. A code the table does not know gives the

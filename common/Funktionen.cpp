@@ -1,5 +1,7 @@
 #include "common/Funktionen.h"
 
+#include "common/Namensfeld.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -66,6 +68,12 @@ bool ZiffernfilterEreignisse::eventFilter(QObject* objekt, QEvent* ereignis) {
 void Ziffernfilter_einbauen(QWidget* feld) {
     auto* filter = new ZiffernfilterEreignisse(feld);
     feld->installEventFilter(filter);
-    if (auto* liste = qobject_cast<QComboBox*>(feld); liste && liste->lineEdit())
-        liste->lineEdit()->installEventFilter(filter);
+    auto* zeile = qobject_cast<QLineEdit*>(feld);
+    if (auto* liste = qobject_cast<QComboBox*>(feld); liste && liste->lineEdit()) {
+        zeile = liste->lineEdit();
+        zeile->installEventFilter(filter);
+    }
+    // Pasted text passes no key filter; an over-long one is refused whole, not cut.
+    if (zeile)
+        Laengengrenze_einbauen(zeile, Datumsfeld_Laengenmeldung());
 }

@@ -25,5 +25,6 @@ protected:
 };
 
 // Puts a ZiffernfilterEreignisse (owned by the field) on a field; on an editable combo box
-// also on its line edit.
+// also on its line edit. A pasted text longer than a profile can hold is refused whole
+// with a message, as in the name boxes.
 void Ziffernfilter_einbauen(QWidget* feld);

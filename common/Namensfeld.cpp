@@ -33,11 +33,15 @@ private:
     mutable bool m_zuLang = false;
 };
 
-void melden(QLineEdit* feld) {
-    QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
-                        Namensfeld_Laengenmeldung(), QMessageBox::Ok, feld->window());
+void melden(QLineEdit* feld, const QString& text) {
+    QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"), text,
+                        QMessageBox::Ok, feld->window());
     Hilfeseite_setzen(&meldung, QStringLiteral("meldungen.html#meldungen"));
     meldung.exec();
+}
+
+QString Deutsche_Zahl(int zahl) {
+    return QLocale(QLocale::German, QLocale::Germany).toString(zahl);
 }
 
 } // namespace
@@ -45,7 +49,31 @@ void melden(QLineEdit* feld) {
 QString Namensfeld_Laengenmeldung() {
     return QStringLiteral("Namen und Initialen dürfen höchstens %1 Zeichen lang sein.\n"
                           "Die Eingabe wurde nicht übernommen.")
-        .arg(QLocale(QLocale::German, QLocale::Germany).toString(Namenslaenge_max));
+        .arg(Deutsche_Zahl(Namenslaenge_max));
+}
+
+QString Datumsfeld_Laengenmeldung() {
+    return QStringLiteral("Tag und Jahr dürfen höchstens %1 Zeichen lang sein.\n"
+                          "Die Eingabe wurde nicht übernommen.")
+        .arg(Deutsche_Zahl(Namenslaenge_max));
+}
+
+void Laengengrenze_einbauen(QLineEdit* feld, const QString& meldung) {
+    auto* grenze = new Laengengrenze(feld);
+    feld->setValidator(grenze);
+    QObject::connect(feld, &QLineEdit::inputRejected, feld, [feld, grenze, meldung] {
+        if (!grenze->zuLangGewesen())
+            return;
+        // The box takes its old text back once the refusing edit has finished; the message
+        // comes after that, never in the middle of the edit.
+        QMetaObject::invokeMethod(
+            feld,
+            [feld = QPointer<QLineEdit>(feld), meldung] {
+                if (feld)
+                    melden(feld, meldung);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QLineEdit* Namensfeld(QWidget* eltern, const QString& name) {
@@ -53,20 +81,6 @@ QLineEdit* Namensfeld(QWidget* eltern, const QString& name) {
     feld->setObjectName(name);
     feld->setFont(Fensterschrift(14.25));
     feld->setMaxLength(Namenslaenge_max + 1);
-    auto* grenze = new Laengengrenze(feld);
-    feld->setValidator(grenze);
-    QObject::connect(feld, &QLineEdit::inputRejected, feld, [feld, grenze] {
-        if (!grenze->zuLangGewesen())
-            return;
-        // The box takes its old text back once the refusing edit has finished; the message
-        // comes after that, never in the middle of the edit.
-        QMetaObject::invokeMethod(
-            feld,
-            [feld = QPointer<QLineEdit>(feld)] {
-                if (feld)
-                    melden(feld);
-            },
-            Qt::QueuedConnection);
-    });
+    Laengengrenze_einbauen(feld, Namensfeld_Laengenmeldung());
     return feld;
 }

@@ -18,3 +18,11 @@ QLineEdit* Namensfeld(QWidget* eltern, const QString& name);
 
 // The message shown when an edit is refused for its length.
 QString Namensfeld_Laengenmeldung();
+
+// The same rule for the typeable day and year boxes: a text a profile can hold, never
+// cut. Their message:
+QString Datumsfeld_Laengenmeldung();
+
+// Refuses, as a whole and with `meldung`, every edit of `feld` that would make its text
+// longer than Namenslaenge_max.
+void Laengengrenze_einbauen(QLineEdit* feld, const QString& meldung);

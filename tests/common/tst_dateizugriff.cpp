@@ -17,6 +17,7 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ private slots:
     void sichern_data();
     void sichern();
     void sichernFolgtVerknuepfungUndBehaeltRechte();
+    void reste_data();
+    void reste();
 };
 
 void tst_Dateizugriff::initTestCase() {
@@ -225,6 +228,71 @@ void tst_Dateizugriff::sichernFolgtVerknuepfungUndBehaeltRechte() {
     QCOMPARE(info.st_mode & 07777, mode_t(0600));
     QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden | QDir::System),
              (QStringList{u"echt.zru"_qs, u"verweis.zru"_qs}));
+}
+
+namespace {
+
+// What a row leaves beside the target "ziel.zru" before the save.
+enum class Rest { Datei, Verknuepfung, ZweiterName };
+
+} // namespace
+
+void tst_Dateizugriff::reste_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("art");
+    QTest::addColumn<bool>("alt"); // untouched for longer than Rest_Mindestalter
+    QTest::addColumn<bool>("entfernt");
+    const int datei = int(Rest::Datei);
+    QTest::newRow("a killed save's leftover")
+        << u".ziel.zru.ziru-aB3dE9"_qs << datei << true << true;
+    QTest::newRow("a save still at work") << u".ziel.zru.ziru-aB3dE9"_qs << datei << false << false;
+    QTest::newRow("five random characters") << u".ziel.zru.ziru-aB3dE"_qs << datei << true << false;
+    QTest::newRow("more after them") << u".ziel.zru.ziru-aB3dE9.bak"_qs << datei << true << false;
+    QTest::newRow("another target's leftover")
+        << u".anders.zru.ziru-aB3dE9"_qs << datei << true << false;
+    QTest::newRow("a user's copy with six letters")
+        << u"ziel.zru.Backup"_qs << datei << true << false;
+    QTest::newRow("a link of that name")
+        << u".ziel.zru.ziru-aB3dE9"_qs << int(Rest::Verknuepfung) << true << false;
+    QTest::newRow("a file with a second name")
+        << u".ziel.zru.ziru-aB3dE9"_qs << int(Rest::ZweiterName) << true << false;
+}
+
+// Only what is surely a killed save's temporary file of this target goes; the save itself
+// works either way.
+void tst_Dateizugriff::reste() {
+    QFETCH(QString, name);
+    QFETCH(int, art);
+    QFETCH(bool, alt);
+    QFETCH(bool, entfernt);
+    QTemporaryDir ordner;
+    const QDir dir(ordner.path());
+    const QString rest = dir.filePath(name);
+    anlegen(dir.filePath(u"ueberbleibsel"_qs), Art::Datei);
+    switch (Rest(art)) {
+    case Rest::Datei:
+        QVERIFY(QFile::rename(dir.filePath(u"ueberbleibsel"_qs), rest));
+        break;
+    case Rest::Verknuepfung:
+        QVERIFY(QFile::link(dir.filePath(u"ueberbleibsel"_qs), rest));
+        break;
+    case Rest::ZweiterName:
+        QCOMPARE(::link(QFile::encodeName(dir.filePath(u"ueberbleibsel"_qs)).constData(),
+                        QFile::encodeName(rest).constData()),
+                 0);
+        break;
+    }
+    if (alt) {
+        const timeval frueher[2] = {{time(nullptr) - Rest_Mindestalter - 60, 0},
+                                    {time(nullptr) - Rest_Mindestalter - 60, 0}};
+        QCOMPARE(::lutimes(QFile::encodeName(rest).constData(), frueher), 0);
+    }
+    const QString ziel = dir.filePath(u"ziel.zru"_qs);
+    QCOMPARE(Datei_sichern(ziel, "neu"), 0);
+    QCOMPARE(QFileInfo::exists(rest) || QFileInfo(rest).isSymLink(), !entfernt);
+    QFile datei(ziel);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), QByteArray("neu"));
 }
 
 QTEST_GUILESS_MAIN(tst_Dateizugriff)

@@ -633,7 +633,7 @@ void tst_Gesamtfenster::speichernVerweigert_data() {
         << u"Eingabe2"_qs << u"A\tB"_qs << true
         << u"Die Initialen enthalten einen Tabulator, den eine Ziru-Datei nicht speichern "
            u"kann. Bitte ersetzen Sie ihn durch ein Leerzeichen."_qs;
-    QTest::newRow("eingefügtes Geburtsjahr zu lang")
+    QTest::newRow("Geburtsjahr zu lang")
         << u"GebJahr"_qs << QString(Namenslaenge_max, u' ') + u"1968"_qs << true
         << u"Das Geburtsjahr ist länger als 1.000 Zeichen. So lange Texte kann eine Ziru-Datei "
            u"nicht speichern. Bitte kürzen Sie den Text."_qs;
@@ -655,7 +655,10 @@ void tst_Gesamtfenster::speichernVerweigert() {
     if (!eingefuegt) {
         Text_tippen(zeile, text);
     } else if (liste) {
-        zeile->setText(text); // the key filter stops Ctrl+V; a mouse paste goes in unfiltered
+        // The box refuses an over-long paste itself (tst_namensfeld); saving still guards
+        // against a text that got past it.
+        zeile->setValidator(nullptr);
+        zeile->setText(text);
     } else {
         QApplication::clipboard()->setText(text);
         zeile->selectAll();
