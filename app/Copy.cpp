@@ -1,6 +1,7 @@
 #include "app/Copy.h"
 
 #include "app/Startbild.h"
+#include "common/Fensterbau.h"
 #include "common/Hilfeseite.h"
 #include "common/Produkt.h"
 #include "common/Schrift.h"
@@ -143,9 +144,7 @@ QWidget* Copy::kastenAnlegen(QWidget* eltern) {
     kasten->setObjectName(QStringLiteral("Label2_3"));
     kasten->setFrameStyle(QFrame::Box | QFrame::Plain);
     kasten->setAutoFillBackground(true);
-    QPalette farben = kasten->palette();
-    farben.setColor(QPalette::Window, QColor(255, 255, 192));
-    kasten->setPalette(farben);
+    Auf_Farbe(kasten, QColor(255, 255, 192));
 
     auto* werbung = zeile(kasten, "Label13", Werbezeile());
     werbung->setWordWrap(true);
@@ -201,6 +200,7 @@ QWidget* Copy::seiteHinweisAnlegen() {
     text->setFrameStyle(QFrame::NoFrame);
     QPalette farben = text->palette();
     farben.setColor(QPalette::Base, QColor(192, 192, 192));
+    farben.setColor(QPalette::Text, Qt::black);
     text->setPalette(farben);
     QStringList zeilen;
     for (const char* z : haftungshinweis)

@@ -33,13 +33,16 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
 
 // 8880 x 4575 twips client area at 96 dpi (toolbar, labels and status bar).
 constexpr QSize innengroesse(592, 305);
-const QColor grau(128, 128, 128);
+// Grey on light grey, 5 : 1, whatever the desktop's palette.
+const QColor grau(100, 100, 100);
+const QColor hellgrau(236, 236, 236);
 
 QLabel* tafel(QStatusBar* leiste, const char* name, const QString& tipp) {
     auto* feld = new QLabel(leiste);
@@ -65,7 +68,11 @@ Haupt::Haupt(QWidget* eltern)
     werkzeugleisteAnlegen();
     mitteAnlegen();
     statusleisteAnlegen();
-    resize(innengroesse + QSize(0, menuBar()->sizeHint().height()));
+    // As wide as the designed client area, or as the toolbar when it needs more, so that no
+    // button hides behind its overflow arrow.
+    const auto* leiste = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    resize(qMax(innengroesse.width(), leiste->sizeHint().width()),
+           innengroesse.height() + menuBar()->sizeHint().height());
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         move(bildschirm->availableGeometry().center() - rect().center());
     Hilfetaste_einrichten(this);
@@ -84,12 +91,13 @@ void Haupt::mitteAnlegen() {
     auto* urheber = new QLabel(QStringLiteral("Philolaos (übersetzt von Hermann Diels)"), mitte);
     urheber->setObjectName(QStringLiteral("Label4"));
     urheber->setFont(Fensterschrift(12));
-    for (QLabel* feld : {zitat, urheber}) {
+    for (QLabel* feld : {zitat, urheber})
         feld->setAlignment(Qt::AlignCenter);
-        QPalette farben = feld->palette();
-        farben.setColor(QPalette::WindowText, grau);
-        feld->setPalette(farben);
-    }
+    QPalette farben = mitte->palette();
+    farben.setColor(QPalette::WindowText, grau);
+    farben.setColor(QPalette::Window, hellgrau);
+    mitte->setPalette(farben);
+    mitte->setAutoFillBackground(true);
     auto* spalte = new QVBoxLayout(mitte);
     spalte->setContentsMargins(28, 8, 28, 8);
     spalte->addStretch(1);

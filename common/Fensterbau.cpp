@@ -20,14 +20,24 @@ QFont Festbreitenschrift(qreal punkt, bool fett) {
     return schrift;
 }
 
+QColor Schrift_auf(const QColor& grund) {
+    return grund.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void Auf_Farbe(QWidget* text, const QColor& grund) {
+    QPalette farben = text->palette();
+    farben.setColor(QPalette::WindowText, Schrift_auf(grund));
+    farben.setColor(QPalette::Window, grund);
+    text->setPalette(farben);
+}
+
 QFrame* Band(QWidget* eltern, const QString& name, const QRect& ort, const QColor& farbe,
              bool rahmen) {
     auto* band = new QFrame(eltern);
     band->setObjectName(name);
     band->setGeometry(ort);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, farbe);
-    band->setPalette(palette);
+    // The border takes the text colour, which has to show on the band as well.
+    Auf_Farbe(band, farbe);
     band->setAutoFillBackground(true);
     if (rahmen) {
         band->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -36,11 +46,14 @@ QFrame* Band(QWidget* eltern, const QString& name, const QRect& ort, const QColo
     return band;
 }
 
-Kopfzeile* Titel(QWidget* eltern, const QString& name, const QRect& ort, const QFont& schrift) {
+Kopfzeile* Titel(QWidget* eltern, const QString& name, const QRect& ort, const QFont& schrift,
+                 const QFrame* band) {
     auto* titel = new Kopfzeile(eltern);
     titel->setObjectName(name);
     titel->setGeometry(ort);
     titel->setFont(schrift);
+    if (band)
+        Auf_Farbe(titel, band->palette().color(QPalette::Window));
     return titel;
 }
 

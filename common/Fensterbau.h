@@ -31,12 +31,19 @@ QFont Standardschrift(qreal punkt, bool fett);
 // "Courier New", or Liberation Mono: every column as wide as the next.
 QFont Festbreitenschrift(qreal punkt, bool fett);
 
+// The text colour that reads well on `grund`: black on a light colour, white on a dark one.
+QColor Schrift_auf(const QColor& grund);
+// Text drawn on a colour of the window's own: sets the text colour that reads on `grund`
+// and `grund` itself, so that a dark desktop palette changes neither.
+void Auf_Farbe(QWidget* text, const QColor& grund);
+
 // A filled rectangle; with `rahmen` a thin border in the window-text colour.
 QFrame* Band(QWidget* eltern, const QString& name, const QRect& ort, const QColor& farbe,
              bool rahmen = false);
-// A single-line label on a band: centred, plain text, transparent; a text too
+// A single-line label, on `band` if given: centred, plain text, transparent; a text too
 // long for it is cut short with "…".
-Kopfzeile* Titel(QWidget* eltern, const QString& name, const QRect& ort, const QFont& schrift);
+Kopfzeile* Titel(QWidget* eltern, const QString& name, const QRect& ort, const QFont& schrift,
+                 const QFrame* band = nullptr);
 // A fixed caption, plain text, at its given place.
 QLabel* Beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort);
 // A push button; a focused one takes Enter itself, anywhere else Enter goes to the

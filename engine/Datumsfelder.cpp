@@ -40,12 +40,20 @@ QComboBox* Liste(QWidget* eltern, const QString& name, const QString& tipp, bool
 
 Datumsfelder* Datumsfelder::Geburtsdatum(QWidget* eltern) {
     // The "." is index 2 of the Label1 control array.
-    return new Datumsfelder({QStringLiteral("GebTag"), QStringLiteral("Label1_2"),
-                             QStringLiteral("GebMon"), QStringLiteral("GebJahr")},
-                            {QStringLiteral("Wählen Sie den Geburtstag aus"),
-                             QStringLiteral("Wählen Sie den Geburtsmonat aus"),
-                             QStringLiteral("Wählen Sie das Geburtsjahr aus")},
-                            eltern);
+    auto* geburt = new Datumsfelder({QStringLiteral("GebTag"), QStringLiteral("Label1_2"),
+                                     QStringLiteral("GebMon"), QStringLiteral("GebJahr")},
+                                    {QStringLiteral("Wählen Sie den Geburtstag aus"),
+                                     QStringLiteral("Wählen Sie den Geburtsmonat aus"),
+                                     QStringLiteral("Wählen Sie das Geburtsjahr aus")},
+                                    eltern);
+    geburt->benennen(QStringLiteral("Geburtstag"));
+    return geburt;
+}
+
+void Datumsfelder::benennen(const QString& datum) {
+    m_tag->setAccessibleName(datum + QStringLiteral(", Tag"));
+    m_monat->setAccessibleName(datum + QStringLiteral(", Monat"));
+    m_jahr->setAccessibleName(datum + QStringLiteral(", Jahr"));
 }
 
 Datumsfelder::Datumsfelder(const Datumsfeldnamen& namen, const Datumsfeldtipps& tipps,

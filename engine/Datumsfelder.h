@@ -48,6 +48,10 @@ public:
     // The date as the boxes show it: texts as typed, the month as position 1..12 (0 for none).
     Datumseingabe eingabe() const;
 
+    // Names the boxes for screen readers after the date they hold: "Geburtstag, Tag",
+    // "Geburtstag, Monat", "Geburtstag, Jahr".
+    void benennen(const QString& datum);
+
     // Day, month and year box, for the tab order of the window.
     QList<QWidget*> tabfolge() const;
 

@@ -241,6 +241,7 @@ QRectF Tagesflaeche(const QRectF& flaeche, const Monatsbild& bild, const QDate& 
 Monatsraster::Monatsraster(QWidget* eltern)
     : QWidget(eltern) {
     setObjectName(QStringLiteral("Monatsraster"));
+    setAccessibleName(QStringLiteral("Tageszahlen des Monats"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -254,6 +255,7 @@ void Monatsraster::zeigen(const QString& ueberschrift, const QList<Kalendertag>&
         if (tag.datum == heute)
             fokus = heute;
     m_bild = {ueberschrift, tage, heute, fokus};
+    setAccessibleDescription(ueberschrift);
     setCursor(tage.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     update();
 }

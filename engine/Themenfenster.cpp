@@ -77,6 +77,10 @@ void Themenfenster::verbinden() {
 
 void Themenfenster::fertigstellen(const QList<QWidget*>& tabfolge) {
     QList<QWidget*> kette = tabfolge;
+    // The request above the inputs tells a screen reader what they are for.
+    for (QWidget* feld : tabfolge)
+        if (feld->accessibleDescription().isEmpty())
+            feld->setAccessibleDescription(Label5->text());
     kette << Command1 << Command27;
     for (qsizetype i = 1; i < kette.size(); ++i)
         setTabOrder(kette[i - 1], kette[i]);
@@ -109,6 +113,7 @@ QLineEdit* Themenfenster::Eingabefeld(Qt::Alignment ausrichtung) {
 
 QLineEdit* Themenfenster::nurEingabefeld() {
     QLineEdit* feld = Eingabefeld();
+    feld->setAccessibleName(QStringLiteral("Name"));
     eingabebereich()->addWidget(feld);
     fertigstellen({feld});
     return feld;

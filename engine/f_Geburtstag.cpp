@@ -34,6 +34,7 @@ f_Geburtstag::f_Geburtstag(QWidget* eltern)
     Hilfeseite_setzen(this, QStringLiteral("geburtstag.html"));
     Eingabe = new QComboBox(this);
     Eingabe->setObjectName(QStringLiteral("Eingabe"));
+    Eingabe->setAccessibleName(QStringLiteral("Geburtstag"));
     Eingabe->setFont(Fensterschrift(14.25));
     Eingabe->setEditable(true);
     // What is typed stays as typed: no completion, Enter adds nothing to the list.

@@ -39,6 +39,7 @@ f_Initialeneingabe::f_Initialeneingabe(QWidget* eltern)
     Label6->setFont(Fensterschrift(12));
 
     Eingabe = Eingabefeld(Qt::AlignLeft | Qt::AlignVCenter);
+    Label6->setBuddy(Eingabe);
     // Short, but wide enough for four initials with full stops and blanks.
     Eingabe->setFixedWidth(QFontMetrics(Eingabe->font()).horizontalAdvance(u"W. W. W. W."_qs) + 12);
 

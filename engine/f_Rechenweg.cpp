@@ -54,6 +54,7 @@ void f_Rechenweg::steuerelementeAnlegen() {
     m_tag = new Datumsfelder({QStringLiteral("RTag"), QStringLiteral("Label1_3"),
                               QStringLiteral("RMon"), QStringLiteral("RJahr")},
                              {}, this);
+    m_tag->benennen(QStringLiteral("Tagesdatum"));
 
     Rechnen = Knopf(this, QStringLiteral("Rechnen"), QStringLiteral("&Rechnen"),
                     QStringLiteral("Den Rechenweg für die Eingaben zeigen"));
@@ -61,6 +62,7 @@ void f_Rechenweg::steuerelementeAnlegen() {
 
     Ausgabe = new QPlainTextEdit(this);
     Ausgabe->setObjectName(QStringLiteral("Ausgabe"));
+    Ausgabe->setAccessibleName(QStringLiteral("Rechenweg"));
     Ausgabe->setFont(Festbreitenschrift(10, false));
     Ausgabe->setReadOnly(true);
     Ausgabe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -94,7 +96,7 @@ void f_Rechenweg::anordnen() {
     eingaben->addWidget(Feldname(this, QStringLiteral("&Initialen:"), Initialen), 1, 0);
     eingaben->addWidget(Initialen, 1, 1, 1, 2);
     eingaben->addWidget(
-        Feldname(this, QStringLiteral("&Geburtsdatum:"), m_geburt->tabfolge().first()), 2, 0);
+        Feldname(this, QStringLiteral("&Geburtstag:"), m_geburt->tabfolge().first()), 2, 0);
     eingaben->addWidget(m_geburt, 2, 1);
     eingaben->addWidget(Feldname(this, QStringLiteral("&Tagesdatum:"), m_tag->tabfolge().first()),
                         3, 0);

@@ -35,9 +35,10 @@ namespace {
 constexpr int Erstes_Jahr = 1584;
 constexpr int Letztes_Jahr = 9999;
 
-QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text) {
+QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text, QWidget* feld) {
     auto* feldname = new QLabel(text, eltern);
     feldname->setObjectName(name);
+    feldname->setBuddy(feld);
     feldname->setFont(Fensterschrift(12, true));
     return feldname;
 }
@@ -122,10 +123,13 @@ void f_Tageskalender::steuerelementeAnlegen() {
     Jahr->setFont(Fensterschrift(12));
     Jahr->setRange(Erstes_Jahr, Letztes_Jahr);
     Jahr->setToolTip(QStringLiteral("Wählen Sie das Jahr aus, das angezeigt werden soll"));
+    Jahr->setAccessibleName(QStringLiteral("Jahr"));
     Vormonat = Pfeilknopf(this, QStringLiteral("Vormonat"), Qt::LeftArrow,
                           QStringLiteral("Vorheriger Monat (Bild↑)"));
     Folgemonat = Pfeilknopf(this, QStringLiteral("Folgemonat"), Qt::RightArrow,
                             QStringLiteral("Nächster Monat (Bild↓)"));
+    Vormonat->setAccessibleName(QStringLiteral("Vorheriger Monat"));
+    Folgemonat->setAccessibleName(QStringLiteral("Nächster Monat"));
 
     m_raster = new Monatsraster(this);
 
@@ -156,12 +160,15 @@ void f_Tageskalender::anordnen() {
     raster->setContentsMargins(12, 10, 12, 10);
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(8);
-    raster->addWidget(Feldname(kasten, QStringLiteral("Label6"), QStringLiteral("Name:")), 0, 0);
+    raster->addWidget(Feldname(kasten, QStringLiteral("Label6"), QStringLiteral("&Name:"), Eingabe),
+                      0, 0);
     raster->addWidget(Eingabe, 0, 1);
-    raster->addWidget(Feldname(kasten, QStringLiteral("Label7"), QStringLiteral("Geburtstag:")), 1,
-                      0);
+    raster->addWidget(Feldname(kasten, QStringLiteral("Label7"), QStringLiteral("&Geburtstag:"),
+                               m_geburt->tabfolge().first()),
+                      1, 0);
     raster->addWidget(m_geburt, 1, 1);
-    raster->addWidget(Feldname(kasten, QStringLiteral("Label8"), QStringLiteral("Monat:")), 2, 0);
+    raster->addWidget(Feldname(kasten, QStringLiteral("Label8"), QStringLiteral("&Monat:"), Monat),
+                      2, 0);
     raster->addLayout(monatszeile, 2, 1);
     raster->setColumnStretch(1, 1);
 
@@ -272,6 +279,10 @@ void f_Tageskalender::tagDeuten(const QDate& tag) {
 }
 
 void f_Tageskalender::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     const bool eingabetaste = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
     if (eingabetaste && !(ereignis->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
         if (auto* knopf = qobject_cast<QAbstractButton*>(focusWidget()))

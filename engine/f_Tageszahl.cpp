@@ -29,9 +29,10 @@ Themenfenstertexte Texte() {
     };
 }
 
-QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text) {
+QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text, QWidget* feld) {
     auto* feldname = new QLabel(text, eltern);
     feldname->setObjectName(name);
+    feldname->setBuddy(feld);
     feldname->setFont(Fensterschrift(12, true));
     return feldname;
 }
@@ -54,17 +55,21 @@ void f_Tageszahl::eingabenAnordnen() {
     m_tag = new Datumsfelder({QStringLiteral("RTag"), QStringLiteral("Label1_3"),
                               QStringLiteral("RMon"), QStringLiteral("RJahr")},
                              {}, this);
+    m_tag->benennen(QStringLiteral("Tagesdatum"));
 
     auto* raster = new QGridLayout;
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(8);
-    raster->addWidget(Feldname(this, QStringLiteral("Label6"), QStringLiteral("Name:")), 0, 0);
+    raster->addWidget(Feldname(this, QStringLiteral("Label6"), QStringLiteral("Name:"), Eingabe), 0,
+                      0);
     raster->addWidget(Eingabe, 0, 1);
-    raster->addWidget(Feldname(this, QStringLiteral("Label7"), QStringLiteral("Geburtstag:")), 1,
-                      0);
+    raster->addWidget(Feldname(this, QStringLiteral("Label7"), QStringLiteral("Geburtstag:"),
+                               m_geburt->tabfolge().first()),
+                      1, 0);
     raster->addWidget(m_geburt, 1, 1);
-    raster->addWidget(Feldname(this, QStringLiteral("Label8"), QStringLiteral("Tagesdatum:")), 2,
-                      0);
+    raster->addWidget(Feldname(this, QStringLiteral("Label8"), QStringLiteral("Tagesdatum:"),
+                               m_tag->tabfolge().first()),
+                      2, 0);
     raster->addWidget(m_tag, 2, 1);
     raster->setColumnStretch(1, 1);
     eingabebereich()->addLayout(raster);

@@ -36,19 +36,19 @@ constexpr int Initialenbreite = 240;
 const QColor Hellorange(255, 224, 192);
 const QColor Hellgelb(255, 255, 192);
 
-QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text) {
+QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text, QWidget* feld) {
     auto* feldname = new QLabel(text, eltern);
     feldname->setObjectName(name);
     feldname->setFont(Fensterschrift(12, true));
+    feldname->setBuddy(feld);
     return feldname;
 }
 
 QGroupBox* Gruppe(QWidget* eltern, const QString& name, const QString& titel, const QColor& farbe) {
     auto* gruppe = new QGroupBox(titel, eltern);
     gruppe->setObjectName(name);
-    QPalette farben = gruppe->palette();
-    farben.setColor(QPalette::Window, farbe);
-    gruppe->setPalette(farben);
+    // The title and the check boxes' captions are drawn on the fill.
+    Auf_Farbe(gruppe, farbe);
     gruppe->setAutoFillBackground(true);
     return gruppe;
 }
@@ -97,22 +97,27 @@ f_Gesamt::f_Gesamt(QWidget* eltern)
 
 void f_Gesamt::steuerelementeAnlegen() {
     // Eingabefeld and Eingabefeld2 are control arrays: "Name:" is index 0, "Initialen" index 5.
-    Eingabefeld_0 = Feldname(this, QStringLiteral("Eingabefeld_0"), QStringLiteral("Name:"));
     Eingabe = Namensfeld(this, QStringLiteral("Eingabe"));
-    Eingabefeld2_5 = Feldname(this, QStringLiteral("Eingabefeld2_5"), QStringLiteral("Initialen"));
+    Eingabefeld_0 =
+        Feldname(this, QStringLiteral("Eingabefeld_0"), QStringLiteral("Name:"), Eingabe);
     Eingabe2 = Namensfeld(this, QStringLiteral("Eingabe2"));
+    Eingabefeld2_5 =
+        Feldname(this, QStringLiteral("Eingabefeld2_5"), QStringLiteral("Initialen"), Eingabe2);
     Eingabe2->setFixedWidth(Initialenbreite);
 
     // Label1 array: 1 "Geburtstag:", 2 and 3 the dates' ".", 4 "Tagesdatum:".
-    Label1_1 = Feldname(this, QStringLiteral("Label1_1"), QStringLiteral("Geburtstag:"));
     m_geburt = Datumsfelder::Geburtsdatum(this);
-    Label1_4 = Feldname(this, QStringLiteral("Label1_4"), QStringLiteral("Tagesdatum:"));
+    Label1_1 = Feldname(this, QStringLiteral("Label1_1"), QStringLiteral("Geburtstag:"),
+                        m_geburt->tabfolge().first());
     m_tag = new Datumsfelder({QStringLiteral("RTag"), QStringLiteral("Label1_3"),
                               QStringLiteral("RMon"), QStringLiteral("RJahr")},
                              {QStringLiteral("Wählen Sie den Geburtstag aus"),
                               QStringLiteral("Wählen Sie den Geburtsmonat aus"),
                               QStringLiteral("Wählen Sie das Geburtsjahr aus")},
                              this);
+    m_tag->benennen(QStringLiteral("Tagesdatum"));
+    Label1_4 = Feldname(this, QStringLiteral("Label1_4"), QStringLiteral("Tagesdatum:"),
+                        m_tag->tabfolge().first());
     // A profile fills the birth boxes one by one.
     GebTag = m_geburt->findChild<QComboBox*>(QStringLiteral("GebTag"));
     GebMon = m_geburt->findChild<QComboBox*>(QStringLiteral("GebMon"));

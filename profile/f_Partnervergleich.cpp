@@ -72,6 +72,10 @@ void f_Partnervergleich::steuerelementeAnlegen() {
 
     m_ergebnis = new QPlainTextEdit(this);
     m_ergebnis->setObjectName(QStringLiteral("Ergebnis"));
+    m_ergebnis->setAccessibleName(QStringLiteral("Vergleich"));
+    m_ergebnis->setPlaceholderText(
+        QStringLiteral("Geben Sie Namen und Geburtstag beider Personen ein (oder laden Sie sie "
+                       "aus Ziru-Dateien) und klicken Sie auf „Vergleichen“."));
     m_ergebnis->setFont(Festbreitenschrift(10, false));
     m_ergebnis->setReadOnly(true);
     m_ergebnis->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -96,7 +100,10 @@ f_Partnervergleich::Seite f_Partnervergleich::seiteAnlegen(int nummer, const QSt
                                     seite.rahmen);
     // No one is born today by default: the comparison waits for both dates of birth.
     seite.geburt->eingabeSetzen(QString(), 0, QString());
-    seite.laden = Knopf(seite.rahmen, QStringLiteral("Laden") + n, QStringLiteral("&Laden …"),
+    seite.geburt->benennen(QStringLiteral("Geburtstag"));
+    // Each side has access keys of its own.
+    seite.laden = Knopf(seite.rahmen, QStringLiteral("Laden") + n,
+                        nummer == 1 ? QStringLiteral("&Laden …") : QStringLiteral("Lad&en …"),
                         QStringLiteral("Name und Geburtsdatum aus einer Ziru-Datei laden"));
     seite.laden->setMinimumSize(Knopfgroesse);
     return seite;
@@ -105,11 +112,17 @@ f_Partnervergleich::Seite f_Partnervergleich::seiteAnlegen(int nummer, const QSt
 void f_Partnervergleich::anordnen() {
     auto* personen = new QHBoxLayout;
     personen->setSpacing(10);
-    for (Seite& seite : m_seiten) {
+    const std::array<std::array<QString, 2>, 2> feldnamen{
+        {{QStringLiteral("&Name:"), QStringLiteral("&Geburtstag:")},
+         {QStringLiteral("Na&me:"), QStringLiteral("Geburts&tag:")}}};
+    for (std::size_t i = 0; i < m_seiten.size(); ++i) {
+        Seite& seite = m_seiten[i];
         auto* raster = new QGridLayout(seite.rahmen);
         raster->setVerticalSpacing(8);
-        auto* name = new QLabel(QStringLiteral("Name:"), seite.rahmen);
-        auto* geburt = new QLabel(QStringLiteral("Geburtstag:"), seite.rahmen);
+        auto* name = new QLabel(feldnamen[i][0], seite.rahmen);
+        name->setBuddy(seite.name);
+        auto* geburt = new QLabel(feldnamen[i][1], seite.rahmen);
+        geburt->setBuddy(seite.geburt->tabfolge().first());
         for (QLabel* feldname : {name, geburt})
             feldname->setFont(Fensterschrift(10, true));
         raster->addWidget(name, 0, 0);
@@ -198,6 +211,10 @@ void f_Partnervergleich::laden(int seite) {
 }
 
 void f_Partnervergleich::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     const bool eingabetaste = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
     if (eingabetaste && !(ereignis->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
         if (auto* knopf = qobject_cast<QAbstractButton*>(focusWidget()))

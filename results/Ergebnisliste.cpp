@@ -8,6 +8,8 @@
 QListWidget* Ergebnisliste(QWidget* eltern, const QRect& ort, const QFont& schrift) {
     auto* liste = new QListWidget(eltern);
     liste->setObjectName(QStringLiteral("Listfeld"));
+    // A screen reader reads the result line by line, one entry each.
+    liste->setAccessibleName(QStringLiteral("Deutung"));
     liste->setGeometry(ort);
     liste->setFont(schrift);
     liste->setUniformItemSizes(true);

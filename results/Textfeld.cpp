@@ -6,6 +6,7 @@ QPlainTextEdit* Textfeld(QWidget* eltern, const QString& name, const QRect& ort,
                          const QFont& schrift) {
     auto* feld = new QPlainTextEdit(eltern);
     feld->setObjectName(name);
+    feld->setAccessibleName(QStringLiteral("Deutung"));
     feld->setGeometry(ort);
     feld->setFont(schrift);
     feld->setReadOnly(true);

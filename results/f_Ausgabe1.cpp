@@ -24,7 +24,7 @@ void f_Ausgabe1::Steuerelemente_anlegen() {
     Label = Band(this, QStringLiteral("Label"), Twipsrechteck(135, 90, 9690, 510),
                  QColor(192, 255, 255));
     Titelzeile = Titel(this, QStringLiteral("Titelzeile"), Twipsrechteck(225, 225, 9570, 255),
-                       Standardschrift(9.75, true));
+                       Standardschrift(9.75, true), Label);
     Listfeld =
         Ergebnisliste(this, Twipsrechteck(135, 720, 9705, 5190), Festbreitenschrift(12, true));
     Command2 = Knopf(this, QStringLiteral("Command2"), QStringLiteral("&Clipboard"),

@@ -36,11 +36,11 @@ void f_Ausgabe2::Steuerelemente_anlegen() {
     Label = Band(this, QStringLiteral("Label"), Twipsrechteck(90, 90, 10860, 510),
                  QColor(192, 255, 255));
     Titelzeile1 = Titel(this, QStringLiteral("Titelzeile1"), Twipsrechteck(225, 225, 10650, 255),
-                        Standardschrift(9.75, true));
+                        Standardschrift(9.75, true), Label);
     Shape1 = Band(this, QStringLiteral("Shape1"), Twipsrechteck(90, 720, 8745, 510),
                   QColor(192, 192, 255));
     Untertitel = Titel(this, QStringLiteral("Untertitel"), Twipsrechteck(180, 855, 8535, 255),
-                       Standardschrift(9.75, true));
+                       Standardschrift(9.75, true), Shape1);
     Listfeld =
         Ergebnisliste(this, Twipsrechteck(90, 1305, 8760, 5415), Festbreitenschrift(11.25, true));
     Label1 = Beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Tarotentsprechung:"),
@@ -48,12 +48,14 @@ void f_Ausgabe2::Steuerelemente_anlegen() {
     Tarotbild =
         Bildbereich(this, QStringLiteral("Tarotbild"), Twipsrechteck(8955, 945, 1995, 2985));
     Tarotbild->setToolTip(QStringLiteral("Klicken Sie hier, um das Bild vergrößert anzuzeigen"));
+    Tarotbild->setAccessibleDescription(QStringLiteral("Die Karte vergrößert anzeigen"));
     Titelzeile2 = Titel(this, QStringLiteral("Titelzeile2"), Twipsrechteck(8910, 3960, 2085, 240),
                         Standardschrift(8.25, true));
     Label2 = Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Runenentsprechung:"),
                           Twipsrechteck(9000, 4455, 1770, 195));
     Runenbild =
         Bildbereich(this, QStringLiteral("Runenbild"), Twipsrechteck(9270, 4680, 1245, 1650));
+    Runenbild->setAccessibleDescription(QStringLiteral("Die Bedeutung der Rune anzeigen"));
     Titelzeile3 = Titel(this, QStringLiteral("Titelzeile3"), Twipsrechteck(8910, 6435, 2085, 240),
                         Standardschrift(8.25, true));
     Command2 = Knopf(this, QStringLiteral("Command2"), QStringLiteral("&Clipboard"),
@@ -97,6 +99,8 @@ void f_Ausgabe2::Bilder_laden() {
                                     puffer.Tarotkarte));
     Runenbild->setPixmap(
         Bild_laden(Bildordner::Bilder, puffer.Runenbilddatei, Runenbild->size(), puffer.Runenname));
+    Tarotbild->setAccessibleName(QStringLiteral("Tarotkarte: ") + puffer.Tarotkarte);
+    Runenbild->setAccessibleName(QStringLiteral("Rune: ") + puffer.Runenname);
 }
 
 QStringList f_Ausgabe2::Textzeilen() const {

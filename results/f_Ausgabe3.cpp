@@ -26,11 +26,11 @@ void f_Ausgabe3::Steuerelemente_anlegen() {
                  QColor(192, 255, 255));
     const QFont titelschrift = Standardschrift(9.75, true);
     Titelzeile1 = Titel(this, QStringLiteral("Titelzeile1"), Twipsrechteck(225, 270, 7485, 255),
-                        titelschrift);
+                        titelschrift, Label);
     Titelzeile2 = Titel(this, QStringLiteral("Titelzeile2"), Twipsrechteck(225, 585, 7485, 255),
-                        titelschrift);
+                        titelschrift, Label);
     Titelzeile3 = Titel(this, QStringLiteral("Titelzeile3"), Twipsrechteck(225, 900, 7485, 255),
-                        titelschrift);
+                        titelschrift, Label);
     Ausgabe = Textfeld(this, QStringLiteral("Ausgabe"), Twipsrechteck(120, 1380, 7695, 3765),
                        Festbreitenschrift(9.75, false));
     Klemmbrett = Knopf(this, QStringLiteral("Klemmbrett"), QStringLiteral("&Clipboard"),

@@ -44,4 +44,5 @@ void f_Bildanzeige::Steuerelemente_anlegen() {
 
 void f_Bildanzeige::Bild_fuellen(const QString& datei) {
     Bild->setPixmap(Bild_laden(Bildordner::BigBild, datei, Bild->size(), Kartenname(datei)));
+    Bild->setAccessibleName(QStringLiteral("Tarotkarte: ") + Kartenname(datei));
 }

@@ -34,7 +34,7 @@ void f_Runeninfo::Steuerelemente_anlegen() {
     Label = Band(this, QStringLiteral("Label"), Twipsrechteck(135, 135, 7665, 510),
                  QColor(192, 255, 255), true);
     Titelzeile1 = Titel(this, QStringLiteral("Titelzeile1"), Twipsrechteck(225, 270, 7485, 255),
-                        Standardschrift(9.75, true));
+                        Standardschrift(9.75, true), Label);
     Ausgabe = Textfeld(this, QStringLiteral("Ausgabe"), Twipsrechteck(135, 720, 5895, 2280),
                        Festbreitenschrift(12, false));
     Label1 = new QFrame(this);
@@ -61,4 +61,5 @@ void f_Runeninfo::Rune_fuellen(int rune) {
     Ausgabe->setPlainText(Runenbeschreibung(rune));
     Picture1->setPixmap(
         Bild_laden(Bildordner::Bilder, Runenbilddatei(rune), Picture1->size(), Runenname(rune)));
+    Picture1->setAccessibleName(QStringLiteral("Rune: ") + Runenname(rune));
 }

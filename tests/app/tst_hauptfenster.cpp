@@ -105,6 +105,7 @@ private slots:
     void zitatAussehen_data();
     void zitatAussehen();
     void zitatBeiKleinsterGroesseGanz();
+    void werkzeugleisteGanzSichtbar();
     void menueleiste();
     void menues_data();
     void menues();
@@ -174,8 +175,22 @@ void tst_Hauptfenster::zitatAussehen() {
     QVERIFY(feld);
     QCOMPARE(feld->font().pointSizeF(), punkte);
     QCOMPARE(feld->font().bold(), fett);
-    QCOMPARE(feld->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    // Grey on light grey in every desktop palette.
+    QCOMPARE(feld->palette().color(QPalette::WindowText), QColor(100, 100, 100));
+    QCOMPARE(feld->parentWidget()->palette().color(QPalette::Window), QColor(236, 236, 236));
+    QVERIFY(feld->parentWidget()->autoFillBackground());
     QCOMPARE(feld->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+// At the default size every toolbar button is in view, none behind the overflow arrow.
+void tst_Hauptfenster::werkzeugleisteGanzSichtbar() {
+    auto* leiste = m_haupt->findChild<QToolBar*>(u"Toolbar1"_qs);
+    QVERIFY(leiste);
+    QStringList verdeckt;
+    for (QAction* befehl : leiste->actions())
+        if (!befehl->isSeparator() && !leiste->widgetForAction(befehl)->isVisible())
+            verdeckt << befehl->objectName();
+    QCOMPARE(verdeckt, QStringList());
 }
 
 void tst_Hauptfenster::zitatBeiKleinsterGroesseGanz() {
