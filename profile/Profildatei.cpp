@@ -197,11 +197,18 @@ namespace {
 // A leading UTF-8 byte-order mark, as some editors write it.
 constexpr char Bytemarke[] = "\xEF\xBB\xBF";
 
-// Whether the bytes are UTF-8 text: every byte from 0x80 up in a well-formed sequence.
+// Whether the bytes are UTF-8 text: every byte from 0x80 up in a well-formed sequence, and
+// no control character in what they mean. Ziru's own Windows-1252 bytes of "Â‡" or "Â…"
+// form such a sequence (U+0087, U+0085); read as UTF-8, the profile could not be loaded.
 bool Utf8(QByteArrayView bytes) {
     QStringDecoder pruefer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = pruefer.decode(bytes);
-    return !pruefer.hasError() && !text.contains(QChar::ReplacementCharacter);
+    if (pruefer.hasError() || text.contains(QChar::ReplacementCharacter))
+        return false;
+    for (const char32_t c : QStringView(text).toUcs4())
+        if (steuerzeichen(c))
+            return false;
+    return true;
 }
 
 // Reads the fields of a profile from its first bytes, one at a time, then decodes them:

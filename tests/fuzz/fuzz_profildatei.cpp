@@ -34,6 +34,9 @@ bool alsUtf8Gelesen(const Profil& p) {
         const QString gelesen = pruefer.decode(bytes);
         if (pruefer.hasError() || gelesen.contains(QChar::ReplacementCharacter))
             return false;
+        for (const char32_t c : QStringView(gelesen).toUcs4())
+            if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+                return false;
         hoch = hoch || std::any_of(bytes.cbegin(), bytes.cend(),
                                    [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
     }

@@ -940,9 +940,11 @@ void tst_Gesamtfenster::laden_data() {
     QTest::newRow("gemischt: kein UTF-8, also Windows-1252")
         << Datei(zeilen) << false << u"JÃ¼rgen Müller"_qs << u"7"_qs << 2 << u"1968"_qs
         << u"11000010"_qs;
+    // As UTF-8 these bytes would be the control character U+0085; they are what Ziru
+    // writes for "AnnaÂ…", and that reads back.
     zeilen[0] = "\"Anna\xC2\x85\"";
-    QTest::newRow("UTF-8 mit Steuerzeichen U+0085: nichts geändert")
-        << Datei(zeilen) << true << u"Alt"_qs << u"15"_qs << 5 << u"1950"_qs << u"--------"_qs;
+    QTest::newRow("Windows-1252, das als UTF-8 ein Steuerzeichen wäre")
+        << Datei(zeilen) << false << u"AnnaÂ…"_qs << u"7"_qs << 2 << u"1968"_qs << u"11000010"_qs;
     QByteArray langerText;
     for (int i = 0; i < 100'000; ++i)
         langerText += "\"Noch eine Zeile, die niemand liest\"\r\n";
