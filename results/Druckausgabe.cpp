@@ -75,19 +75,27 @@ private:
 // The printout itself could not be painted; no file was touched.
 constexpr int Druck_misslungen = -1000;
 
+// A printout is named after the window it comes from, as its caption says.
+QString Auftragsname(QWidget* besitzer) {
+    const QString titel = besitzer ? besitzer->window()->windowTitle() : QString();
+    return titel.isEmpty() ? QStringLiteral("Ziru") : titel;
+}
+
 void Meldung(QWidget* besitzer, const QString& text) {
     QMessageBox::warning(besitzer, QStringLiteral("Ziru-Fehlermeldung"), text);
 }
 
 // Painted in memory first and written whole or not at all, so a failed printout never
 // destroys an earlier one.
-int Pdf_schreiben(const QString& datei, const QPageLayout& seite, const Druckvorgang& drucken) {
+int Pdf_schreiben(const QString& datei, const QString& titel, const QPageLayout& seite,
+                  const Druckvorgang& drucken) {
     QByteArray bytes;
     {
         QBuffer puffer(&bytes);
         puffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&puffer);
         pdf.setCreator(QStringLiteral("Ziru"));
+        pdf.setTitle(titel);
         pdf.setPageLayout(seite);
         if (!drucken(pdf))
             return Druck_misslungen;
@@ -96,7 +104,8 @@ int Pdf_schreiben(const QString& datei, const QPageLayout& seite, const Druckvor
 }
 
 void Als_Pdf_speichern(const QString& datei, const Druckvorgang& drucken, QWidget* besitzer) {
-    const int fehler = Pdf_schreiben(datei, Programmdrucker().pageLayout(), drucken);
+    const int fehler =
+        Pdf_schreiben(datei, Auftragsname(besitzer), Programmdrucker().pageLayout(), drucken);
     if (fehler == Druck_misslungen)
         Meldung(besitzer, QStringLiteral("Der Ausdruck konnte nicht erstellt werden."));
     else if (fehler)
@@ -198,11 +207,21 @@ void Druckauftrag_ausfuehren(const Druckvorgang& drucken, QWidget* besitzer) {
     if (In_Datei(drucker)) {
         datei = Pdf_Datei_waehlen(besitzer, drucker.outputFileName());
     } else if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        if (const QString hindernis = Druckerhindernis(drucker.printerName());
+            !hindernis.isEmpty()) {
+            Meldung(besitzer, hindernis);
+            return;
+        }
+        // The print queue and a PDF printer name the job after the window it came from.
+        drucker.setDocName(Auftragsname(besitzer));
         const QPageLayout eingerichtet = drucker.pageLayout();
         const bool gedruckt = drucken(drucker);
         drucker.setPageLayout(eingerichtet);
         if (!gedruckt)
             Meldung(besitzer, QStringLiteral("Der Ausdruck konnte nicht erstellt werden."));
+        else if (const QString grund = Druckauftrag_abgelehnt(drucker.printerName());
+                 !grund.isEmpty())
+            Meldung(besitzer, grund);
         return;
     } else if (Pdf_statt_Drucker(besitzer)) {
         datei = Pdf_Datei_waehlen(besitzer,

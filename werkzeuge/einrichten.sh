@@ -5,11 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libqpdf-dev
-        fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
+        libcups2-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
 tests=OFF
 if [[ "${1:-}" == "--tests" ]]; then
   tests=ON
-  pakete+=(clang-format poppler-utils qpdf shared-mime-info)
+  # cups and cups-client: the printing tests run a print server of their own.
+  pakete+=(clang-format poppler-utils qpdf shared-mime-info cups cups-client)
 fi
 
 werkzeuge/pakete_installieren.sh "${pakete[@]}"
