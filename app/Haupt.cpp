@@ -13,6 +13,7 @@
 #include "engine/f_Geburtszahl.h"
 #include "engine/f_Initialeneingabe.h"
 #include "engine/f_Innere.h"
+#include "engine/f_Namensfinder.h"
 #include "engine/f_Namenszahl.h"
 #include "engine/f_Rechenweg.h"
 #include "engine/f_Tageskalender.h"
@@ -238,6 +239,10 @@ void Haupt::mKalender_Click() {
 
 void Haupt::mPartner_Click() {
     Einzelfenster<f_Partnervergleich>::zeigen();
+}
+
+void Haupt::mNamensfinder_Click() {
+    Einzelfenster<f_Namensfinder>::zeigen();
 }
 
 // Uses the inputs of the profile window, which opens first when it is closed.

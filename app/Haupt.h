@@ -55,6 +55,7 @@ private:
     void mRechenweg_Click();
     void mKalender_Click();
     void mPartner_Click();
+    void mNamensfinder_Click();
     void mPdf_Click();
     void hHelp_Click();
     void hCopy_Click();

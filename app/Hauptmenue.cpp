@@ -37,7 +37,7 @@ struct Knopf {
 
 // Toolbar, left to right; the buttons are numbered without the separators. The additions
 // of the Extras menu name their symbol, so that each keeps it whichever of them is built in.
-constexpr std::array<Knopf, 25> werkzeugknoepfe{{
+constexpr std::array<Knopf, 26> werkzeugknoepfe{{
     {"mDaten", "Dateneingabe", "Da"},
     {"mDrucker", "Druckereinrichtung", "Dr"},
     {"mEnde", "Programm-Ende", "En"},
@@ -63,6 +63,7 @@ constexpr std::array<Knopf, 25> werkzeugknoepfe{{
     {"mRechenweg", "Der Rechenweg", "Rw", 18},
     {"mKalender", "Der Tageskalender", "Tk", 19},
     {"mPartner", "Der Partnervergleich", "Pv", 20},
+    {"mNamensfinder", "Der Namensfinder", "Nf", 21},
 }};
 
 void standInZeichnen(QPainter& maler, const QRectF& flaeche, const QString& kurz) {
@@ -150,6 +151,7 @@ void Haupt::menueAnlegen() {
           {{"mRechenweg", "Der Rechen&weg", keine, &Haupt::mRechenweg_Click},
            {"mKalender", "Der Tages&kalender", keine, &Haupt::mKalender_Click},
            {"mPartner", "Der &Partnervergleich", keine, &Haupt::mPartner_Click},
+           {"mNamensfinder", "Der Namens&finder", keine, &Haupt::mNamensfinder_Click},
            trenner,
            {"mPdf", "Gesamtdeutung als P&DF-Datei …", keine, &Haupt::mPdf_Click}});
     menue("mHilfe", "&Hilfe  ",

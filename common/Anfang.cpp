@@ -215,7 +215,7 @@ QString mitSchraegstrich(const QString& ordner) {
 
 // One folder per kind of file, for the run.
 QString& gemerkterOrdner(Dateiart art) {
-    static std::array<QString, 3> ordner;
+    static std::array<QString, 4> ordner;
     return ordner.at(static_cast<std::size_t>(art));
 }
 
@@ -321,6 +321,12 @@ QString Zieldatei_waehlen(Dateidialogwunsch wunsch) {
         wunsch.ordner = datei.absolutePath();
         wunsch.dateiname = datei.fileName();
     }
+}
+
+QString Quelldatei_waehlen(Dateidialogwunsch wunsch) {
+    wunsch.modus = Modus_oeffnen;
+    const QString gewaehlt = auswaehlen(wunsch);
+    return gewaehlt.isEmpty() ? QString() : QFileInfo(gewaehlt).absoluteFilePath();
 }
 
 QString Datei_oeffnen_Dialog(QWidget* besitzer, const QString& titel, QString& ordner,

@@ -70,13 +70,16 @@ QString Datei_speichern_Dialog(QWidget* besitzer, const QString& titel, QString&
 // shows the dialog again. The working directory stays as it is.
 QString Zieldatei_waehlen(Dateidialogwunsch wunsch);
 
+// The open dialog for a file the program only reads (a list of names): the chosen full path,
+// or "" on cancel. The working directory stays as it is; reading it tells what went wrong.
+QString Quelldatei_waehlen(Dateidialogwunsch wunsch);
 // "label|pattern|label|pattern" as name filters "label (pattern)". Patterns
 // separated by ";" are listed with blanks, and "*.*" means every file.
 QStringList Namensfilter(const QString& filter);
 
 // The kinds of file the dialogs choose. Within a run each kind's dialog opens where the
 // last one of its kind saved or loaded.
-enum class Dateiart { Profil, Ausdruck, Gesamtdokument };
+enum class Dateiart { Profil, Ausdruck, Gesamtdokument, Namensliste };
 
 // The folder where the last dialog of `art` saved or loaded, else `sonst`, else the working
 // directory. With a trailing "/".

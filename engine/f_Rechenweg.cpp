@@ -137,3 +137,8 @@ void f_Rechenweg::rechnen() {
         Rechenweg({Eingabe->text(), Initialen->text(), m_geburt->eingabe(), m_tag->eingabe()});
     Ausgabe->setPlainText(m_zeilen.join(u'\n'));
 }
+
+void f_Rechenweg::Namen_rechnen(const QString& name) {
+    Eingabe->setText(name);
+    rechnen();
+}

@@ -17,6 +17,9 @@ class f_Rechenweg : public QDialog {
 public:
     explicit f_Rechenweg(QWidget* eltern = nullptr);
 
+    // Puts `name` into the name box and shows its working; the other boxes stay as they are.
+    void Namen_rechnen(const QString& name);
+
     // The lines shown: the body of printout and clipboard.
     QStringList Textzeilen() const { return m_zeilen; }
 

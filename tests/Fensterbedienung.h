@@ -16,6 +16,14 @@ template <typename Fenster> Fenster* offen() {
     return nullptr;
 }
 
+// A control of the window by its name; a missing one ends the test run at once.
+template <typename T> T* Teil(QWidget* fenster, const QString& name) {
+    auto* teil = fenster->findChild<T*>(name);
+    if (!teil)
+        qFatal("kein %s", qPrintable(name));
+    return teil;
+}
+
 // QTest::keyClicks() knows ASCII only; umlauts and "ß" go in as key events carrying their text.
 inline void tippen(QWidget* feld, const QString& text) {
     for (const QChar zeichen : text) {

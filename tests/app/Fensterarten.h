@@ -62,13 +62,15 @@ inline QWidget* Ergebnis_von(Haupt& haupt, const QString& befehl, const QString&
 
 inline QList<Fensterart> Fensterarten() {
     QList<Fensterart> arten{{QStringLiteral("Haupt"), [](Haupt& haupt) { return &haupt; }}};
-    const QStringList befehle{
-        QStringLiteral("mDaten"),      QStringLiteral("mName"),      QStringLiteral("mGeburt"),
-        QStringLiteral("mTag"),        QStringLiteral("mBuch"),      QStringLiteral("mInitial"),
-        QStringLiteral("mGeburtstag"), QStringLiteral("mVerbich"),   QStringLiteral("mInnereich"),
-        QStringLiteral("mHarmonie"),   QStringLiteral("mRune"),      QStringLiteral("m_Tarot"),
-        QStringLiteral("mBuchueber"),  QStringLiteral("mRechenweg"), QStringLiteral("mKalender"),
-        QStringLiteral("mPartner"),    QStringLiteral("hCopy")};
+    const QStringList befehle{QStringLiteral("mDaten"),        QStringLiteral("mName"),
+                              QStringLiteral("mGeburt"),       QStringLiteral("mTag"),
+                              QStringLiteral("mBuch"),         QStringLiteral("mInitial"),
+                              QStringLiteral("mGeburtstag"),   QStringLiteral("mVerbich"),
+                              QStringLiteral("mInnereich"),    QStringLiteral("mHarmonie"),
+                              QStringLiteral("mRune"),         QStringLiteral("m_Tarot"),
+                              QStringLiteral("mBuchueber"),    QStringLiteral("mRechenweg"),
+                              QStringLiteral("mKalender"),     QStringLiteral("mPartner"),
+                              QStringLiteral("mNamensfinder"), QStringLiteral("hCopy")};
     for (const QString& befehl : befehle)
         arten << Fensterart{befehl,
                             [befehl](Haupt& haupt) { return Befehl_ausfuehren(haupt, befehl); }};

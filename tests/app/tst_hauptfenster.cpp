@@ -231,8 +231,8 @@ void tst_Hauptfenster::menues_data() {
                           << QStringList{u"mHarmonie"_qs, u"mRune"_qs, u"m_Tarot"_qs, u"-"_qs,
                                          u"mBuchueber"_qs};
     QTest::newRow("Extras") << u"mExtras"_qs << u"E&xtras  "_qs
-                            << QStringList{u"mRechenweg"_qs, u"mKalender"_qs, u"mPartner"_qs,
-                                           u"-"_qs, u"mPdf"_qs};
+                            << QStringList{u"mRechenweg"_qs,    u"mKalender"_qs, u"mPartner"_qs,
+                                           u"mNamensfinder"_qs, u"-"_qs,         u"mPdf"_qs};
     QTest::newRow("Hilfe") << u"mHilfe"_qs << u"&Hilfe  "_qs
                            << QStringList{u"hHelp"_qs, u"-"_qs, u"hCopy"_qs};
 }
@@ -272,6 +272,7 @@ void tst_Hauptfenster::befehle_data() {
     QTest::newRow("Rechenweg") << u"mRechenweg"_qs << u"Der Rechen&weg"_qs << QString();
     QTest::newRow("Tageskalender") << u"mKalender"_qs << u"Der Tages&kalender"_qs << QString();
     QTest::newRow("Partnervergleich") << u"mPartner"_qs << u"Der &Partnervergleich"_qs << QString();
+    QTest::newRow("Namensfinder") << u"mNamensfinder"_qs << u"Der Namens&finder"_qs << QString();
     QTest::newRow("Gesamtdeutung als PDF")
         << u"mPdf"_qs << u"Gesamtdeutung als P&DF-Datei …"_qs << QString();
     QTest::newRow("Anleitung") << u"hHelp"_qs << u"&Anleitung"_qs << QString();
@@ -293,14 +294,15 @@ void tst_Hauptfenster::befehle() {
 void tst_Hauptfenster::werkzeugleiste() {
     const auto* leiste = m_haupt->findChild<QToolBar*>(u"Toolbar1"_qs);
     QVERIFY(leiste);
-    QCOMPARE(folge(leiste->actions()),
-             (QStringList{u"mDaten"_qs,     u"mDrucker"_qs,   u"mEnde"_qs,       u"-"_qs,
-                          u"mName"_qs,      u"mGeburt"_qs,    u"mTag"_qs,        u"-"_qs,
-                          u"mBuch"_qs,      u"mInitial"_qs,   u"mGeburtstag"_qs, u"mVerbich"_qs,
-                          u"mInnereich"_qs, u"-"_qs,          u"mHarmonie"_qs,   u"mRune"_qs,
-                          u"m_Tarot"_qs,    u"mBuchueber"_qs, u"-"_qs,           u"hHelp"_qs,
-                          u"hCopy"_qs,      u"-"_qs,          u"mRechenweg"_qs,  u"mKalender"_qs,
-                          u"mPartner"_qs}));
+    QCOMPARE(
+        folge(leiste->actions()),
+        (QStringList{
+            u"mDaten"_qs,       u"mDrucker"_qs, u"mEnde"_qs,      u"-"_qs,         u"mName"_qs,
+            u"mGeburt"_qs,      u"mTag"_qs,     u"-"_qs,          u"mBuch"_qs,     u"mInitial"_qs,
+            u"mGeburtstag"_qs,  u"mVerbich"_qs, u"mInnereich"_qs, u"-"_qs,         u"mHarmonie"_qs,
+            u"mRune"_qs,        u"m_Tarot"_qs,  u"mBuchueber"_qs, u"-"_qs,         u"hHelp"_qs,
+            u"hCopy"_qs,        u"-"_qs,        u"mRechenweg"_qs, u"mKalender"_qs, u"mPartner"_qs,
+            u"mNamensfinder"_qs}));
 }
 
 void tst_Hauptfenster::werkzeugknoepfe_data() {
@@ -326,6 +328,7 @@ void tst_Hauptfenster::werkzeugknoepfe_data() {
     QTest::newRow("18 Rechenweg") << 18 << u"Der Rechenweg"_qs;
     QTest::newRow("19 Tageskalender") << 19 << u"Der Tageskalender"_qs;
     QTest::newRow("20 Partnervergleich") << 20 << u"Der Partnervergleich"_qs;
+    QTest::newRow("21 Namensfinder") << 21 << u"Der Namensfinder"_qs;
 }
 
 void tst_Hauptfenster::werkzeugknoepfe() {
@@ -337,7 +340,7 @@ void tst_Hauptfenster::werkzeugknoepfe() {
         if (!a->isSeparator())
             knoepfe << a;
     }
-    QCOMPARE(knoepfe.size(), 20);
+    QCOMPARE(knoepfe.size(), 21);
     QAction* a = knoepfe.at(position - 1);
     QCOMPARE(a->toolTip(), tipp);
     // A picture and no caption, whether the drawn symbol exists or not.
@@ -460,6 +463,7 @@ void tst_Hauptfenster::befehlOeffnetFensterEinmal_data() {
     QTest::newRow("Rechenweg") << u"mRechenweg"_qs << u"f_Rechenweg"_qs;
     QTest::newRow("Tageskalender") << u"mKalender"_qs << u"f_Tageskalender"_qs;
     QTest::newRow("Partnervergleich") << u"mPartner"_qs << u"f_Partnervergleich"_qs;
+    QTest::newRow("Namensfinder") << u"mNamensfinder"_qs << u"f_Namensfinder"_qs;
 }
 
 void tst_Hauptfenster::befehlOeffnetFensterEinmal() {

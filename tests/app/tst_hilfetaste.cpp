@@ -215,6 +215,7 @@ void tst_Hilfetaste::seiteDesFensters_data() {
     QTest::newRow("Rechenweg") << u"mRechenweg"_qs << u"rechenweg.html"_qs;
     QTest::newRow("Tageskalender") << u"mKalender"_qs << u"tageskalender.html"_qs;
     QTest::newRow("Partnervergleich") << u"mPartner"_qs << u"partnervergleich.html"_qs;
+    QTest::newRow("Namensfinder") << u"mNamensfinder"_qs << u"namensfinder.html"_qs;
     QTest::newRow("Meldung über einem Fenster")
         << u"Meldung der Dateneingabe"_qs << u"dateneingabe.html"_qs;
     QTest::newRow("Meldung ohne Fenster")

@@ -8,12 +8,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -100,6 +102,11 @@ QSet<QWidget*> Mit_Tab_erreicht(QWidget* fenster, qsizetype ziele) {
         if (!fokus)
             break;
         erreicht.insert(fokus);
+        // Tab stops at the checked button of a group of radio buttons; the arrow keys
+        // reach the others, as on every desktop.
+        if (auto* knopf = qobject_cast<QRadioButton*>(fokus); knopf && knopf->group())
+            for (QAbstractButton* nachbar : knopf->group()->buttons())
+                erreicht.insert(nachbar);
         QTest::keyClick(fokus, Qt::Key_Tab);
     }
     return erreicht;

@@ -45,13 +45,6 @@ private:
     QTimer m_takt;
 };
 
-template <typename T> T* Teil(QWidget* fenster, const QString& name) {
-    auto* teil = fenster->findChild<T*>(name);
-    if (!teil)
-        qFatal("kein %s", qPrintable(name));
-    return teil;
-}
-
 void Datum_tippen(QWidget* fenster, const QString& seite, const QString& tag, int monat,
                   const QString& jahr) {
     for (const auto& [name, text] :
