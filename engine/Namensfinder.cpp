@@ -107,6 +107,8 @@ void Namenssuche::Einzelnamen_suchen(std::vector<Fund>& funde, const std::atomic
         if (pruefen(m_kandidaten[i].summen, fund))
             funde.push_back(fund);
         geprueft.fetch_add(1, std::memory_order_relaxed);
+        if (funde.size() > m_wunsch.hoechstens)
+            return;
     }
 }
 
@@ -129,6 +131,10 @@ void Namenssuche::Doppelnamen_suchen(std::vector<Fund>& funde, const std::atomic
             fund.verbindung = Verbindung::Bindestrich;
             if (pruefen(mitBindestrich + zweiter, fund))
                 funde.push_back(fund);
+            if (funde.size() > m_wunsch.hoechstens) {
+                funde.resize(m_wunsch.hoechstens + 1);
+                return;
+            }
         }
         geprueft.fetch_add(2 * qint64(n - 1), std::memory_order_relaxed);
     }

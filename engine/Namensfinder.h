@@ -24,6 +24,10 @@
 
 enum class Geschlechtswahl { weiblich, maennlich, alle };
 
+// Found names a search keeps at most: about 50 MB. The built-in list gives at most about
+// 850,000 for one name number; only a long list of own names with double names comes near.
+inline constexpr std::size_t Treffer_max = 4'000'000;
+
 // What the user asks for. A wish of 0 for the inner or the hidden self takes any number.
 struct Namenswunsch {
     QString familienname;
@@ -33,6 +37,9 @@ struct Namenswunsch {
     Geschlechtswahl geschlecht = Geschlechtswahl::alle;
     bool doppelnamen = false;
     QStringList eigeneNamen; // as Eigene_Vornamen_lesen() took them
+    // A search that finds more stops with one name more than this, so that its caller can
+    // tell that there are more.
+    std::size_t hoechstens = Treffer_max;
 };
 
 // How two first names are joined.
@@ -67,8 +74,8 @@ public:
     qint64 Kandidatenzahl() const;
 
     // Tries every candidate and returns those that fulfil the wishes, ordered by their first
-    // names. Stops early, with what it found so far, once `abbrechen` is set; `geprueft`
-    // counts the candidates tried. May run on any thread.
+    // names, at most wunsch().hoechstens + 1 of them. Stops early, with what it found so far, once
+    // `abbrechen` is set; `geprueft` counts the candidates tried. May run on any thread.
     std::vector<Fund> suchen(const std::atomic<bool>& abbrechen,
                              std::atomic<qint64>& geprueft) const;
     std::vector<Fund> suchen() const;

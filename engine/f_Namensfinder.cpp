@@ -90,6 +90,18 @@ QComboBox* Zahlenliste(QWidget* eltern, const QString& name, const QString& erst
     return liste;
 }
 
+QString Trefferzahl_Text(std::size_t anzahl, bool mehr) {
+    const QString zahl = Anzahl(static_cast<qint64>(anzahl));
+    if (mehr)
+        return QStringLiteral("Mehr als %1 Namen gefunden; gezeigt werden die ersten %1. "
+                              "Grenzen Sie die Wünsche weiter ein.")
+            .arg(zahl);
+    if (anzahl == 0)
+        return QStringLiteral("Kein Name erfüllt alle Wünsche.");
+    return anzahl == 1 ? QStringLiteral("1 Name gefunden")
+                       : QStringLiteral("%1 Namen gefunden").arg(zahl);
+}
+
 // "Zeile 3: …" sentences, at most Hinweise_max of them, and how many more there are.
 QString Hinweisliste(const QStringList& hinweise) {
     QStringList gezeigt = hinweise.mid(0, Hinweise_max);
@@ -402,18 +414,17 @@ void f_Namensfinder::Suche_abschliessen() {
     if (abgebrochen) {
         Status_setzen(QStringLiteral("Suche abgebrochen."));
     } else {
-        const std::size_t anzahl = m_lauf->funde.size();
-        m_funde->setzen(m_lauf->suche, std::move(m_lauf->funde));
+        std::vector<Fund>& funde = m_lauf->funde;
+        const std::size_t anzahl = std::min(funde.size(), Treffer_max);
+        const bool mehr = funde.size() > anzahl;
+        funde.resize(anzahl);
+        m_funde->setzen(m_lauf->suche, std::move(funde));
         // The search delivers alphabetically; any other order the user chose is kept.
         const QHeaderView* kopf = m_tabelle->horizontalHeader();
         if (kopf->sortIndicatorSection() != Fundtabelle::Name ||
             kopf->sortIndicatorOrder() != Qt::AscendingOrder)
             m_funde->sort(kopf->sortIndicatorSection(), kopf->sortIndicatorOrder());
-        Status_setzen(
-            anzahl == 0 ? QStringLiteral("Kein Name erfüllt alle Wünsche.")
-            : anzahl == 1
-                ? QStringLiteral("1 Name gefunden")
-                : QStringLiteral("%1 Namen gefunden").arg(Anzahl(static_cast<qint64>(anzahl))));
+        Status_setzen(Trefferzahl_Text(anzahl, mehr));
     }
     delete m_lauf->faden;
     m_lauf.reset();

@@ -58,6 +58,7 @@ private slots:
     void eigeneNamenInDerSuche();
     void zeilen();
     void abbrechen();
+    void treffergrenze();
 };
 
 void tst_Namensfinder::wieDieRegeln_data() {
@@ -274,6 +275,22 @@ void tst_Namensfinder::abbrechen() {
     stopper.join();
     QVERIFY(geprueft.load() < suche.Kandidatenzahl());
     QVERIFY(teil.size() < suche.suchen().size());
+}
+
+// A search that finds more than it may keep stops with one more, the first ones in order.
+void tst_Namensfinder::treffergrenze() {
+    for (const bool doppelnamen : {true, false}) {
+        Namenswunsch wunsch{u"Weiß"_qs, 6, 0, 0, Geschlechtswahl::weiblich, doppelnamen, {}};
+        const Namenssuche ganz(wunsch);
+        const std::vector<Fund> alle = ganz.suchen();
+        wunsch.hoechstens = 10;
+        const Namenssuche begrenzt(wunsch);
+        const std::vector<Fund> funde = begrenzt.suchen();
+        QCOMPARE(funde.size(), std::size_t(11));
+        QVERIFY(alle.size() > 11);
+        for (std::size_t i = 0; i < funde.size(); ++i)
+            QCOMPARE(begrenzt.Vollname(funde[i]), ganz.Vollname(alle[i]));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Namensfinder)
