@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
+
 namespace {
 
 // Answers each message box with OK and keeps its text.
@@ -62,6 +64,7 @@ private slots:
     void zeileZeigtRechenweg();
     void ohneNamenszahl();
     void escBrichtAb();
+    void fortschrittUndAbbrechen();
     void eigeneListeAusDatei_data();
     void eigeneListeAusDatei();
 
@@ -200,6 +203,38 @@ void tst_Namensfinderfenster::escBrichtAb() {
     QVERIFY(m_fenster->isVisible());
     QTest::keyClick(m_fenster, Qt::Key_Escape);
     QVERIFY(!Einzelfenster<f_Namensfinder>::offen());
+}
+
+// A search of hundreds of millions of double names (a long own list) shows its progress and
+// "Abbrechen (Esc)" after a moment; the window takes input meanwhile; the button stops it.
+void tst_Namensfinderfenster::fortschrittUndAbbrechen() {
+    QStringList eigene;
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'a'; b <= 'z'; ++b)
+            for (char c = 'a'; c <= 'z'; ++c)
+                eigene << QString::fromLatin1(std::array{a, b, c}.data(), 3);
+    Teil<QPlainTextEdit>(m_fenster, u"EigeneNamen"_qs)->setPlainText(eigene.join(u'\n'));
+    Teil<QComboBox>(m_fenster, u"Namenszahl"_qs)->setCurrentText(u"4"_qs);
+    Teil<QComboBox>(m_fenster, u"InneresIch"_qs)->setCurrentText(u"2"_qs);
+    Teil<QComboBox>(m_fenster, u"VerborgenesIch"_qs)->setCurrentText(u"2"_qs);
+    Teil<QCheckBox>(m_fenster, u"Doppelnamen"_qs)->setChecked(true);
+    QSignalSpy ende(m_fenster, &f_Namensfinder::Suche_beendet);
+    klicken(m_fenster, u"Finden"_qs);
+    auto* fortschritt = Teil<QProgressBar>(m_fenster, u"Fortschritt"_qs);
+    auto* abbrechen = Teil<QPushButton>(m_fenster, u"Abbrechen"_qs);
+    QTRY_VERIFY(fortschritt->isVisible());
+    QVERIFY(abbrechen->isVisible());
+    QVERIFY(Teil<QLabel>(m_fenster, u"Status"_qs)->text().endsWith(u"Namen werden geprüft …"_qs));
+    auto* familie = Teil<QLineEdit>(m_fenster, u"Familienname"_qs);
+    tippen(familie, u"Groß"_qs);
+    QCOMPARE(familie->text(), u"Groß"_qs);
+    QTRY_VERIFY(fortschritt->value() > 0);
+    QVERIFY(m_fenster->sucht());
+    QTest::mouseClick(abbrechen, Qt::LeftButton);
+    QVERIFY(ende.wait(10'000));
+    QCOMPARE(Teil<QLabel>(m_fenster, u"Status"_qs)->text(), u"Suche abgebrochen."_qs);
+    QVERIFY(fortschritt->isHidden());
+    QVERIFY(abbrechen->isHidden());
 }
 
 void tst_Namensfinderfenster::eigeneListeAusDatei_data() {
