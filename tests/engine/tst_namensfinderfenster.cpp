@@ -3,6 +3,7 @@
 // file (good, with unusable lines, not UTF-8).
 #include "Fensterbedienung.h"
 #include "common/Anfang.h"
+#include "common/Drucker.h"
 #include "common/Einzelfenster.h"
 #include "common/Hilfeseite.h"
 #include "engine/Namensfinder.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -27,15 +30,15 @@
 
 namespace {
 
-// Answers each message box with OK and keeps its text.
+// Answers each message box (with OK, or the given button) and keeps its text.
 class Meldungen : public QObject {
 public:
-    Meldungen() {
+    explicit Meldungen(QMessageBox::StandardButton antwort = QMessageBox::Ok) {
         m_takt.setInterval(0);
-        connect(&m_takt, &QTimer::timeout, this, [this] {
+        connect(&m_takt, &QTimer::timeout, this, [this, antwort] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texte << box->text();
-                box->button(QMessageBox::Ok)->click();
+                box->button(antwort)->click();
             }
         });
         m_takt.start();
@@ -65,6 +68,7 @@ private slots:
     void ohneNamenszahl();
     void escBrichtAb();
     void fortschrittUndAbbrechen();
+    void drucken();
     void eigeneListeAusDatei_data();
     void eigeneListeAusDatei();
 
@@ -89,6 +93,7 @@ void tst_Namensfinderfenster::init() {
 
 void tst_Namensfinderfenster::suchen(QWidget* wo) {
     QSignalSpy ende(m_fenster, &f_Namensfinder::Suche_beendet);
+    wo->setFocus();
     QTest::keyClick(wo, Qt::Key_Return);
     QVERIFY(ende.wait(10'000));
 }
@@ -235,6 +240,45 @@ void tst_Namensfinderfenster::fortschrittUndAbbrechen() {
     QCOMPARE(Teil<QLabel>(m_fenster, u"Status"_qs)->text(), u"Suche abgebrochen."_qs);
     QVERIFY(fortschritt->isHidden());
     QVERIFY(abbrechen->isHidden());
+}
+
+// The found names go to the printer (here a PDF file) under the print header and the wishes;
+// a list of thousands of names asks first, and "Nein" prints nothing.
+void tst_Namensfinderfenster::drucken() {
+    const QString pdf = m_ordner.filePath(u"namen.pdf"_qs);
+    QPrinter& drucker = Programmdrucker();
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pdf);
+    m_auswahl = pdf;
+    tippen(Teil<QLineEdit>(m_fenster, u"Familienname"_qs), u"Müller"_qs);
+    Teil<QComboBox>(m_fenster, u"Namenszahl"_qs)->setCurrentText(u"5"_qs);
+    Teil<QComboBox>(m_fenster, u"InneresIch"_qs)->setCurrentText(u"1"_qs);
+    suchen(Teil<QLineEdit>(m_fenster, u"Familienname"_qs));
+    const QString erster = Zelle(Teil<QTableView>(m_fenster, u"Ergebnis"_qs), 0, 0);
+    klicken(m_fenster, u"Drucken"_qs);
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_qs, {pdf, u"-"_qs});
+    QVERIFY(pdftotext.waitForFinished());
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    qsizetype ab = 0;
+    for (const QString& teil :
+         {u"Auszug aus dem Programm Ziru"_qs,
+          u"Der Namensfinder: Namenszahl 5 zum Familiennamen „Müller“"_qs,
+          u"Inneres Ich: 1, verborgenes Ich: beliebig, Vornamen: alle"_qs, erster,
+          u"N = Namenszahl, I = inneres Ich, V = verborgenes Ich"_qs}) {
+        ab = text.indexOf(teil, ab);
+        QVERIFY2(ab >= 0, qPrintable(u"fehlt oder nicht in Folge: "_qs + teil));
+    }
+
+    QVERIFY(QFile::remove(pdf));
+    Teil<QComboBox>(m_fenster, u"InneresIch"_qs)->setCurrentText(u"beliebig"_qs);
+    Teil<QCheckBox>(m_fenster, u"Doppelnamen"_qs)->setChecked(true);
+    suchen(Teil<QLineEdit>(m_fenster, u"Familienname"_qs));
+    Meldungen fragen(QMessageBox::No);
+    klicken(m_fenster, u"Drucken"_qs);
+    const QString frage = fragen.texte.value(0);
+    QVERIFY2(frage.startsWith(u"Die Liste umfasst "_qs), qPrintable(frage));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void tst_Namensfinderfenster::eigeneListeAusDatei_data() {
