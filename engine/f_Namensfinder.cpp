@@ -136,13 +136,24 @@ Listentext Utf8_lesen(QByteArray inhalt) {
 
 } // namespace
 
+// One search on its thread. The thread prepares the candidates too: with a long own list that
+// takes a moment. `suche` and `funde` are read once the thread has finished.
 struct f_Namensfinder::Suchlauf {
+    Namenswunsch wunsch;
     std::shared_ptr<const Namenssuche> suche;
+    std::atomic<qint64> kandidaten{0}; // known once the candidates are prepared
     std::atomic<bool> abbrechen{false};
     std::atomic<qint64> geprueft{0};
-    std::vector<Fund> funde; // written by the thread, read once it has finished
+    std::vector<Fund> funde;
     QElapsedTimer uhr;
     QThread* faden = nullptr;
+
+    void ausfuehren() {
+        auto neu = std::make_shared<const Namenssuche>(wunsch);
+        kandidaten = neu->Kandidatenzahl();
+        funde = neu->suchen(abbrechen, geprueft);
+        suche = std::move(neu);
+    }
 };
 
 f_Namensfinder::f_Namensfinder(QWidget* eltern)
@@ -379,10 +390,9 @@ void f_Namensfinder::Suche_starten(const Namenswunsch& wunsch) {
     m_funde->leeren();
     m_lauf = std::make_unique<Suchlauf>();
     Suchlauf* lauf = m_lauf.get();
-    lauf->suche = std::make_shared<const Namenssuche>(wunsch);
+    lauf->wunsch = wunsch;
     lauf->uhr.start();
-    lauf->faden = QThread::create(
-        [lauf] { lauf->funde = lauf->suche->suchen(lauf->abbrechen, lauf->geprueft); });
+    lauf->faden = QThread::create([lauf] { lauf->ausfuehren(); });
     lauf->faden->setObjectName(QStringLiteral("Namenssuche"));
     // A search replaced by a newer one may still report its end; only the current one counts.
     connect(lauf->faden, &QThread::finished, this, [this, lauf] {
@@ -397,14 +407,15 @@ void f_Namensfinder::Suche_starten(const Namenswunsch& wunsch) {
 void f_Namensfinder::Fortschritt_zeigen() {
     if (!m_lauf || m_lauf->uhr.elapsed() < Fortschritt_ab_ms)
         return;
-    const qint64 alle = std::max<qint64>(m_lauf->suche->Kandidatenzahl(), 1);
+    const qint64 alle = m_lauf->kandidaten.load();
     const qint64 geprueft = m_lauf->geprueft.load(std::memory_order_relaxed);
-    m_fortschritt->setValue(static_cast<int>(geprueft * 1000 / alle));
-    if (m_fortschritt->isHidden()) {
-        m_fortschritt->show();
-        m_abbrechen->show();
-        Status_setzen(QStringLiteral("%1 Namen werden geprüft …").arg(Anzahl(alle)));
-    }
+    m_fortschritt->setValue(alle > 0 ? static_cast<int>(geprueft * 1000 / alle) : 0);
+    const QString text = alle > 0 ? QStringLiteral("%1 Namen werden geprüft …").arg(Anzahl(alle))
+                                  : QStringLiteral("Die Vornamen werden vorbereitet …");
+    if (m_status->text() != text)
+        Status_setzen(text);
+    m_fortschritt->show();
+    m_abbrechen->show();
 }
 
 void f_Namensfinder::Suche_abschliessen() {

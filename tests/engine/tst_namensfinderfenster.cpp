@@ -229,7 +229,8 @@ void tst_Namensfinderfenster::fortschrittUndAbbrechen() {
     auto* abbrechen = Teil<QPushButton>(m_fenster, u"Abbrechen"_qs);
     QTRY_VERIFY(fortschritt->isVisible());
     QVERIFY(abbrechen->isVisible());
-    QVERIFY(Teil<QLabel>(m_fenster, u"Status"_qs)->text().endsWith(u"Namen werden geprüft …"_qs));
+    QTRY_VERIFY(
+        Teil<QLabel>(m_fenster, u"Status"_qs)->text().endsWith(u"Namen werden geprüft …"_qs));
     auto* familie = Teil<QLineEdit>(m_fenster, u"Familienname"_qs);
     tippen(familie, u"Groß"_qs);
     QCOMPARE(familie->text(), u"Groß"_qs);
