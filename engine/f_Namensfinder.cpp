@@ -139,6 +139,7 @@ Listentext Utf8_lesen(QByteArray inhalt) {
 // One search on its thread. The thread prepares the candidates too: with a long own list that
 // takes a moment. `suche` and `funde` are read once the thread has finished.
 struct f_Namensfinder::Suchlauf {
+    quint64 nummer = 0;
     Namenswunsch wunsch;
     std::shared_ptr<const Namenssuche> suche;
     std::atomic<qint64> kandidaten{0}; // known once the candidates are prepared
@@ -390,13 +391,15 @@ void f_Namensfinder::Suche_starten(const Namenswunsch& wunsch) {
     m_funde->leeren();
     m_lauf = std::make_unique<Suchlauf>();
     Suchlauf* lauf = m_lauf.get();
+    lauf->nummer = ++m_laeufe;
     lauf->wunsch = wunsch;
     lauf->uhr.start();
     lauf->faden = QThread::create([lauf] { lauf->ausfuehren(); });
     lauf->faden->setObjectName(QStringLiteral("Namenssuche"));
-    // A search replaced by a newer one may still report its end; only the current one counts.
-    connect(lauf->faden, &QThread::finished, this, [this, lauf] {
-        if (m_lauf.get() == lauf)
+    // A search replaced by a newer one may still report its end, even after the newer one has
+    // taken its place in memory; only the current one counts.
+    connect(lauf->faden, &QThread::finished, this, [this, nummer = lauf->nummer] {
+        if (m_lauf && m_lauf->nummer == nummer)
             Suche_abschliessen();
     });
     Status_setzen(QString());

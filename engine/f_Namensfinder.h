@@ -98,5 +98,6 @@ private:
     QPushButton* m_schliessen = nullptr;
 
     std::unique_ptr<Suchlauf> m_lauf;
+    quint64 m_laeufe = 0;        // searches started, to tell the current one from earlier ones
     QTimer* m_anzeige = nullptr; // progress while a search runs
 };

@@ -211,7 +211,8 @@ void tst_Namensfinderfenster::escBrichtAb() {
 }
 
 // A search of hundreds of millions of double names (a long own list) shows its progress and
-// "Abbrechen (Esc)" after a moment; the window takes input meanwhile; the button stops it.
+// "Abbrechen (Esc)" after a moment; the window takes input meanwhile, "Finden" starts it
+// afresh, the button stops it.
 void tst_Namensfinderfenster::fortschrittUndAbbrechen() {
     QStringList eigene;
     for (char a = 'A'; a <= 'Z'; ++a)
@@ -236,6 +237,11 @@ void tst_Namensfinderfenster::fortschrittUndAbbrechen() {
     QCOMPARE(familie->text(), u"Groß"_qs);
     QTRY_VERIFY(fortschritt->value() > 0);
     QVERIFY(m_fenster->sucht());
+    // "Finden" again replaces the running search; the window stays free meanwhile.
+    klicken(m_fenster, u"Finden"_qs);
+    QVERIFY(m_fenster->sucht());
+    QTRY_VERIFY(fortschritt->isVisible() && fortschritt->value() > 0);
+    QCOMPARE(ende.count(), 0);
     QTest::mouseClick(abbrechen, Qt::LeftButton);
     QVERIFY(ende.wait(10'000));
     QCOMPARE(Teil<QLabel>(m_fenster, u"Status"_qs)->text(), u"Suche abgebrochen."_qs);
