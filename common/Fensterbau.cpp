@@ -2,9 +2,12 @@
 
 #include "common/Schrift.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 QFont Standardschrift(qreal punkt, bool fett) {
     return Fensterschrift(punkt, fett);
@@ -78,4 +81,31 @@ QPushButton* Knopf(QWidget* eltern, const QString& name, const QString& text, co
     auto* knopf = Knopf(eltern, name, text, tipp);
     knopf->setGeometry(ort);
     return knopf;
+}
+
+QLabel* Feldname(QWidget* eltern, const QString& text, QWidget* feld, qreal punkt,
+                 const QString& name) {
+    auto* feldname = new QLabel(text, eltern);
+    if (!name.isEmpty())
+        feldname->setObjectName(name);
+    feldname->setFont(Fensterschrift(punkt, true));
+    feldname->setBuddy(feld);
+    return feldname;
+}
+
+bool Zusatzfenster_Taste(QWidget* fenster, QKeyEvent* ereignis, QAbstractButton* standard) {
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        fenster->close();
+        return true;
+    }
+    const bool eingabetaste = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    if (!eingabetaste || (ereignis->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)))
+        return false;
+    QWidget* fokus = fenster->focusWidget();
+    auto* knopf = qobject_cast<QAbstractButton*>(fokus);
+    if (knopf && !qobject_cast<QCheckBox*>(fokus) && !qobject_cast<QRadioButton*>(fokus))
+        knopf->click();
+    else
+        standard->click();
+    return true;
 }

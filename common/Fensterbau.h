@@ -11,7 +11,9 @@
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -52,3 +54,11 @@ QPushButton* Knopf(QWidget* eltern, const QString& name, const QString& text,
                    const QString& tipp = QString());
 QPushButton* Knopf(QWidget* eltern, const QString& name, const QString& text, const QString& tipp,
                    const QRect& ort);
+// A bold field label with `feld` as its buddy, so that the label's access key reaches the field.
+QLabel* Feldname(QWidget* eltern, const QString& text, QWidget* feld, qreal punkt = 10,
+                 const QString& name = QString());
+
+// The keys the Extras windows share: Esc closes `fenster`; Enter (also on the keypad, also with
+// Shift) presses the button that has the focus, or else `standard`, the default button. A focused
+// check box or radio button is not toggled by Enter. Returns whether the key was taken.
+bool Zusatzfenster_Taste(QWidget* fenster, QKeyEvent* ereignis, QAbstractButton* standard);

@@ -19,3 +19,10 @@ QString Hilfeseite(const QWidget* fenster) {
     }
     return QString();
 }
+
+void Meldung_zeigen(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel,
+                    const QString& text, const QString& hilfeseite) {
+    QMessageBox meldung(symbol, titel, text, QMessageBox::Ok, eltern);
+    Hilfeseite_setzen(&meldung, hilfeseite);
+    meldung.exec();
+}

@@ -34,10 +34,8 @@ private:
 };
 
 void melden(QLineEdit* feld, const QString& text) {
-    QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"), text,
-                        QMessageBox::Ok, feld->window());
-    Hilfeseite_setzen(&meldung, QStringLiteral("meldungen.html#meldungen"));
-    meldung.exec();
+    Meldung_zeigen(feld->window(), QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
+                   text, QStringLiteral("meldungen.html#meldungen"));
 }
 
 QString Deutsche_Zahl(int zahl) {

@@ -89,8 +89,6 @@ void Fundtabelle::sort(int spalte, Qt::SortOrder folge) {
     if (!m_suche)
         return;
     const auto kleiner = [&](const Fund& a, const Fund& b) {
-        if (spalte == Name)
-            return Namensschluessel(a) < Namensschluessel(b);
         if (spalte == Liste)
             return m_suche->eigen(a) < m_suche->eigen(b);
         return Spaltenwert(a, spalte) < Spaltenwert(b, spalte);
@@ -99,9 +97,12 @@ void Fundtabelle::sort(int spalte, Qt::SortOrder folge) {
     std::sort(m_funde.begin(), m_funde.end(), [](const Fund& a, const Fund& b) {
         return Namensschluessel(a) < Namensschluessel(b);
     });
-    if (folge == Qt::AscendingOrder)
+    // No two names are alike: by name, descending is ascending reversed.
+    if (spalte == Name && folge == Qt::DescendingOrder)
+        std::reverse(m_funde.begin(), m_funde.end());
+    else if (spalte != Name && folge == Qt::AscendingOrder)
         std::stable_sort(m_funde.begin(), m_funde.end(), kleiner);
-    else
+    else if (spalte != Name)
         std::stable_sort(m_funde.begin(), m_funde.end(),
                          [&](const Fund& a, const Fund& b) { return kleiner(b, a); });
     endResetModel();

@@ -23,13 +23,6 @@ namespace {
 
 constexpr int Sichtbare_Zeilen = 24;
 
-QLabel* Feldname(QWidget* eltern, const QString& text, QWidget* feld) {
-    auto* name = new QLabel(text, eltern);
-    name->setFont(Fensterschrift(10, true));
-    name->setBuddy(feld);
-    return name;
-}
-
 } // namespace
 
 f_Rechenweg::f_Rechenweg(QWidget* eltern)

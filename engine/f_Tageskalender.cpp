@@ -35,14 +35,6 @@ namespace {
 constexpr int Erstes_Jahr = 1584;
 constexpr int Letztes_Jahr = 9999;
 
-QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text, QWidget* feld) {
-    auto* feldname = new QLabel(text, eltern);
-    feldname->setObjectName(name);
-    feldname->setBuddy(feld);
-    feldname->setFont(Fensterschrift(12, true));
-    return feldname;
-}
-
 QToolButton* Pfeilknopf(QWidget* eltern, const QString& name, Qt::ArrowType pfeil,
                         const QString& tipp) {
     auto* knopf = new QToolButton(eltern);
@@ -160,15 +152,15 @@ void f_Tageskalender::anordnen() {
     raster->setContentsMargins(12, 10, 12, 10);
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(8);
-    raster->addWidget(Feldname(kasten, QStringLiteral("Label6"), QStringLiteral("&Name:"), Eingabe),
-                      0, 0);
+    raster->addWidget(
+        Feldname(kasten, QStringLiteral("&Name:"), Eingabe, 12, QStringLiteral("Label6")), 0, 0);
     raster->addWidget(Eingabe, 0, 1);
-    raster->addWidget(Feldname(kasten, QStringLiteral("Label7"), QStringLiteral("&Geburtstag:"),
-                               m_geburt->tabfolge().first()),
+    raster->addWidget(Feldname(kasten, QStringLiteral("&Geburtstag:"), m_geburt->tabfolge().first(),
+                               12, QStringLiteral("Label7")),
                       1, 0);
     raster->addWidget(m_geburt, 1, 1);
-    raster->addWidget(Feldname(kasten, QStringLiteral("Label8"), QStringLiteral("&Monat:"), Monat),
-                      2, 0);
+    raster->addWidget(
+        Feldname(kasten, QStringLiteral("&Monat:"), Monat, 12, QStringLiteral("Label8")), 2, 0);
     raster->addLayout(monatszeile, 2, 1);
     raster->setColumnStretch(1, 1);
 
@@ -279,17 +271,6 @@ void f_Tageskalender::tagDeuten(const QDate& tag) {
 }
 
 void f_Tageskalender::keyPressEvent(QKeyEvent* ereignis) {
-    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    const bool eingabetaste = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
-    if (eingabetaste && !(ereignis->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
-        if (auto* knopf = qobject_cast<QAbstractButton*>(focusWidget()))
-            knopf->click();
-        else
-            Anzeigen->click();
-        return;
-    }
-    QWidget::keyPressEvent(ereignis);
+    if (!Zusatzfenster_Taste(this, ereignis, Anzeigen))
+        QWidget::keyPressEvent(ereignis);
 }

@@ -1,5 +1,6 @@
 #include "engine/f_Tageszahl.h"
 
+#include "common/Fensterbau.h"
 #include "common/Hilfeseite.h"
 #include "common/Schrift.h"
 #include "engine/Datumsfelder.h"
@@ -29,14 +30,6 @@ Themenfenstertexte Texte() {
     };
 }
 
-QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text, QWidget* feld) {
-    auto* feldname = new QLabel(text, eltern);
-    feldname->setObjectName(name);
-    feldname->setBuddy(feld);
-    feldname->setFont(Fensterschrift(12, true));
-    return feldname;
-}
-
 } // namespace
 
 f_Tageszahl::f_Tageszahl(QWidget* eltern)
@@ -60,15 +53,15 @@ void f_Tageszahl::eingabenAnordnen() {
     auto* raster = new QGridLayout;
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(8);
-    raster->addWidget(Feldname(this, QStringLiteral("Label6"), QStringLiteral("Name:"), Eingabe), 0,
-                      0);
+    raster->addWidget(
+        Feldname(this, QStringLiteral("Name:"), Eingabe, 12, QStringLiteral("Label6")), 0, 0);
     raster->addWidget(Eingabe, 0, 1);
-    raster->addWidget(Feldname(this, QStringLiteral("Label7"), QStringLiteral("Geburtstag:"),
-                               m_geburt->tabfolge().first()),
+    raster->addWidget(Feldname(this, QStringLiteral("Geburtstag:"), m_geburt->tabfolge().first(),
+                               12, QStringLiteral("Label7")),
                       1, 0);
     raster->addWidget(m_geburt, 1, 1);
-    raster->addWidget(Feldname(this, QStringLiteral("Label8"), QStringLiteral("Tagesdatum:"),
-                               m_tag->tabfolge().first()),
+    raster->addWidget(Feldname(this, QStringLiteral("Tagesdatum:"), m_tag->tabfolge().first(), 12,
+                               QStringLiteral("Label8")),
                       2, 0);
     raster->addWidget(m_tag, 2, 1);
     raster->setColumnStretch(1, 1);
@@ -93,10 +86,8 @@ void f_Tageszahl::fehlerMelden() {
 }
 
 void Tageszahl_Fehler_melden(QWidget* eltern, const QString& hilfeseite) {
-    QMessageBox meldung(QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
-                        QStringLiteral("Falsches Datumsformat oder kein Name eingegeben!") + u'\n' +
-                            QStringLiteral("Bitte Eingabe überprüfen..."),
-                        QMessageBox::Ok, eltern);
-    Hilfeseite_setzen(&meldung, hilfeseite);
-    meldung.exec();
+    Meldung_zeigen(eltern, QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
+                   QStringLiteral("Falsches Datumsformat oder kein Name eingegeben!") + u'\n' +
+                       QStringLiteral("Bitte Eingabe überprüfen..."),
+                   hilfeseite);
 }

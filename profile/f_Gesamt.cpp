@@ -36,14 +36,6 @@ constexpr int Initialenbreite = 240;
 const QColor Hellorange(255, 224, 192);
 const QColor Hellgelb(255, 255, 192);
 
-QLabel* Feldname(QWidget* eltern, const QString& name, const QString& text, QWidget* feld) {
-    auto* feldname = new QLabel(text, eltern);
-    feldname->setObjectName(name);
-    feldname->setFont(Fensterschrift(12, true));
-    feldname->setBuddy(feld);
-    return feldname;
-}
-
 QGroupBox* Gruppe(QWidget* eltern, const QString& name, const QString& titel, const QColor& farbe) {
     auto* gruppe = new QGroupBox(titel, eltern);
     gruppe->setObjectName(name);
@@ -75,10 +67,8 @@ std::optional<Ergebnisart> Ergebnisfenster(Abschnittsfenster fenster) {
 }
 
 void Eingabefehler(QWidget* eltern, const QString& text) {
-    QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"), text,
-                        QMessageBox::Ok, eltern);
-    Hilfeseite_setzen(&meldung, QStringLiteral("profildatei.html#speichern"));
-    meldung.exec();
+    Meldung_zeigen(eltern, QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"), text,
+                   QStringLiteral("profildatei.html#speichern"));
 }
 
 } // namespace
@@ -99,16 +89,16 @@ void f_Gesamt::steuerelementeAnlegen() {
     // Eingabefeld and Eingabefeld2 are control arrays: "Name:" is index 0, "Initialen" index 5.
     Eingabe = Namensfeld(this, QStringLiteral("Eingabe"));
     Eingabefeld_0 =
-        Feldname(this, QStringLiteral("Eingabefeld_0"), QStringLiteral("Name:"), Eingabe);
+        Feldname(this, QStringLiteral("Name:"), Eingabe, 12, QStringLiteral("Eingabefeld_0"));
     Eingabe2 = Namensfeld(this, QStringLiteral("Eingabe2"));
     Eingabefeld2_5 =
-        Feldname(this, QStringLiteral("Eingabefeld2_5"), QStringLiteral("Initialen"), Eingabe2);
+        Feldname(this, QStringLiteral("Initialen"), Eingabe2, 12, QStringLiteral("Eingabefeld2_5"));
     Eingabe2->setFixedWidth(Initialenbreite);
 
     // Label1 array: 1 "Geburtstag:", 2 and 3 the dates' ".", 4 "Tagesdatum:".
     m_geburt = Datumsfelder::Geburtsdatum(this);
-    Label1_1 = Feldname(this, QStringLiteral("Label1_1"), QStringLiteral("Geburtstag:"),
-                        m_geburt->tabfolge().first());
+    Label1_1 = Feldname(this, QStringLiteral("Geburtstag:"), m_geburt->tabfolge().first(), 12,
+                        QStringLiteral("Label1_1"));
     m_tag = new Datumsfelder({QStringLiteral("RTag"), QStringLiteral("Label1_3"),
                               QStringLiteral("RMon"), QStringLiteral("RJahr")},
                              {QStringLiteral("Wählen Sie den Geburtstag aus"),
@@ -116,8 +106,8 @@ void f_Gesamt::steuerelementeAnlegen() {
                               QStringLiteral("Wählen Sie das Geburtsjahr aus")},
                              this);
     m_tag->benennen(QStringLiteral("Tagesdatum"));
-    Label1_4 = Feldname(this, QStringLiteral("Label1_4"), QStringLiteral("Tagesdatum:"),
-                        m_tag->tabfolge().first());
+    Label1_4 = Feldname(this, QStringLiteral("Tagesdatum:"), m_tag->tabfolge().first(), 12,
+                        QStringLiteral("Label1_4"));
     // A profile fills the birth boxes one by one.
     GebTag = m_geburt->findChild<QComboBox*>(QStringLiteral("GebTag"));
     GebMon = m_geburt->findChild<QComboBox*>(QStringLiteral("GebMon"));

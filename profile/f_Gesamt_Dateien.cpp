@@ -158,10 +158,9 @@ bool f_Gesamt::speicherbar(const Profil& p) {
         feld = GebJahr;
         break;
     }
-    QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
-                        Speicherhindernis_Text(*hindernis), QMessageBox::Ok, this);
-    Hilfeseite_setzen(&meldung, QStringLiteral("profildatei.html#speichern"));
-    meldung.exec();
+    Meldung_zeigen(this, QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
+                   Speicherhindernis_Text(*hindernis),
+                   QStringLiteral("profildatei.html#speichern"));
     feld->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -74,10 +74,8 @@ void Oeffnen_anbieten(QWidget* besitzer, const QString& pfad, const Gesamtdokume
 void f_Gesamt::Gesamtdeutung_als_PDF() {
     const Profileingabe daten = eingabe();
     if (const QString grund = Gesamtdeutung_pruefen(daten); !grund.isEmpty()) {
-        QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"), grund,
-                            QMessageBox::Ok, this);
-        Hilfeseite_setzen(&meldung, QStringLiteral("gesamtdeutung_pdf.html#menue"));
-        meldung.exec();
+        Meldung_zeigen(this, QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"), grund,
+                       QStringLiteral("gesamtdeutung_pdf.html#menue"));
         return;
     }
     // The dialog moves the working directory to the chosen folder; the profile files'

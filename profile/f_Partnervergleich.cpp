@@ -32,13 +32,6 @@ namespace {
 constexpr int Ergebnisspalten = 66;
 constexpr int Ergebniszeilen = 22;
 
-void Meldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text,
-             const QString& hilfeseite) {
-    QMessageBox meldung(symbol, titel, text, QMessageBox::Ok, eltern);
-    Hilfeseite_setzen(&meldung, hilfeseite);
-    meldung.exec();
-}
-
 } // namespace
 
 f_Partnervergleich::f_Partnervergleich(QWidget* eltern)
@@ -119,15 +112,10 @@ void f_Partnervergleich::anordnen() {
         Seite& seite = m_seiten[i];
         auto* raster = new QGridLayout(seite.rahmen);
         raster->setVerticalSpacing(8);
-        auto* name = new QLabel(feldnamen[i][0], seite.rahmen);
-        name->setBuddy(seite.name);
-        auto* geburt = new QLabel(feldnamen[i][1], seite.rahmen);
-        geburt->setBuddy(seite.geburt->tabfolge().first());
-        for (QLabel* feldname : {name, geburt})
-            feldname->setFont(Fensterschrift(10, true));
-        raster->addWidget(name, 0, 0);
+        raster->addWidget(Feldname(seite.rahmen, feldnamen[i][0], seite.name), 0, 0);
         raster->addWidget(seite.name, 0, 1);
-        raster->addWidget(geburt, 1, 0);
+        raster->addWidget(Feldname(seite.rahmen, feldnamen[i][1], seite.geburt->tabfolge().first()),
+                          1, 0);
         raster->addWidget(seite.geburt, 1, 1);
         raster->addWidget(seite.laden, 2, 1, Qt::AlignLeft);
         personen->addWidget(seite.rahmen);
@@ -182,8 +170,8 @@ void f_Partnervergleich::vergleichen() {
     m_zeilen = Partnervergleich_Text(vergleich);
     m_ergebnis->setPlainText(m_zeilen.join(u'\n'));
     if (!vergleich.fehler.isEmpty())
-        Meldung(this, QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
-                vergleich.fehler, QStringLiteral("partnervergleich.html#eingaben"));
+        Meldung_zeigen(this, QMessageBox::Critical, QStringLiteral("Daten-Eingabefehler"),
+                       vergleich.fehler, QStringLiteral("partnervergleich.html#eingaben"));
 }
 
 // Only a file read whole and found sound changes the side.
@@ -200,9 +188,10 @@ void f_Partnervergleich::laden(int seite) {
     int fehler = 0;
     const std::optional<Profil> profil = Profildatei_lesen(pfad, fehler);
     if (!profil) {
-        Meldung(this, QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
-                Ladefehler_Text(fehler, pfad, QStringLiteral("Möglicherweise keine Ziru-Datei!")),
-                QStringLiteral("profildatei.html#laden"));
+        Meldung_zeigen(
+            this, QMessageBox::NoIcon, QStringLiteral("Ziru-Fehlermeldung"),
+            Ladefehler_Text(fehler, pfad, QStringLiteral("Möglicherweise keine Ziru-Datei!")),
+            QStringLiteral("profildatei.html#laden"));
         return;
     }
     m_seiten[seite].name->setText(profil->name);
@@ -211,17 +200,6 @@ void f_Partnervergleich::laden(int seite) {
 }
 
 void f_Partnervergleich::keyPressEvent(QKeyEvent* ereignis) {
-    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    const bool eingabetaste = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
-    if (eingabetaste && !(ereignis->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
-        if (auto* knopf = qobject_cast<QAbstractButton*>(focusWidget()))
-            knopf->click();
-        else
-            m_vergleichen->click();
-        return;
-    }
-    QWidget::keyPressEvent(ereignis);
+    if (!Zusatzfenster_Taste(this, ereignis, m_vergleichen))
+        QWidget::keyPressEvent(ereignis);
 }
